@@ -1,0 +1,44 @@
+// The log's listener list. Listeners may add or remove listeners while a message is delivered,
+// so delivery walks a snapshot.
+#include "engine/Log.h"
+
+#include <utility>
+#include <vector>
+
+namespace eng {
+namespace {
+
+struct Entry {
+  int handle;
+  LogListener listener;
+};
+
+std::vector<Entry>& Listeners() {
+  static std::vector<Entry> listeners;
+  return listeners;
+}
+
+int nextHandle = 1;
+
+}  // namespace
+
+void LogError(std::string_view message, std::string_view stack) {
+  const std::string text(message);
+  const std::string stackText(stack);
+  const std::vector<Entry> snapshot = Listeners();
+  for (const Entry& e : snapshot) e.listener(text, stackText);
+}
+
+void Log(std::string_view message) { LogError(message, {}); }
+
+int AddLogListener(LogListener listener) {
+  const int handle = nextHandle++;
+  Listeners().push_back({handle, std::move(listener)});
+  return handle;
+}
+
+void RemoveLogListener(int handle) {
+  std::erase_if(Listeners(), [handle](const Entry& e) { return e.handle == handle; });
+}
+
+}  // namespace eng

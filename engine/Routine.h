@@ -1,0 +1,78 @@
+// Timed routines: C++20 coroutines resumed by the frame loop. A routine belongs to the node
+// that started it; it runs at once up to its first wait, and stops when it ends, when it is
+// stopped by handle or by name, or when its node is deactivated (its frame is destroyed then,
+// so the destructors of its locals run).
+//
+//   eng::Routine Blink(Node& n) {
+//     for (;;) { n.SetActive(!n.activeSelf()); co_await eng::WaitSeconds{0.5f}; }
+//   }
+//   node.StartRoutine(Blink(node), "Blink");
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Coroutine.h"
+
+namespace eng {
+
+class Scheduler;
+
+// Resume in the next frame, in the frame's routine step.
+struct NextFrame {};
+// Resume at the end of this frame, after rendering.
+struct EndOfFrame {};
+// Resume once this many seconds of scaled game time have passed (never while paused).
+struct WaitSeconds {
+  float seconds = 0;
+};
+
+// A weak reference to a started routine; stays valid (and reports not running) after the
+// routine is gone. `co_await handle` waits until that routine ends, resuming in the same
+// frame as it ends.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::uint64_t id) : id_(id) {}
+  std::uint64_t id() const { return id_; }
+  bool valid() const { return id_ != 0; }
+  bool IsRunning() const;
+  friend bool operator==(RoutineHandle, RoutineHandle) = default;
+
+ private:
+  std::uint64_t id_ = 0;
+};
+
+// The coroutine type of every routine. Move-only; owns its frame until a node starts it.
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = co::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  // Hands the frame over to the scheduler.
+  Handle Release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
+
+ private:
+  Handle handle_;
+};
+
+// One line per running routine: its node, its name and what it waits for.
+std::vector<std::string> DescribeRoutines();
+
+}  // namespace eng
+
+// The promise type and the awaiters live with the scheduler.
+#include "engine/RoutineDetail.h"

@@ -1,0 +1,46 @@
+// Working copy and parsing of the levels file.
+#include "data/LevelManager.h"
+
+#include "data/DataLines.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+std::string LevelManager::GetPath(const std::string& file) {
+  return eng::files::PersistentDataPath() + "/localFiles/" + file;
+}
+
+std::string LevelManager::GetFirstPath(const std::string& file) { return eng::files::AssetsPath() + "/data/" + file; }
+
+bool LevelManager::CopyPackagedFile(const std::string& file) {
+  // An unreadable package must not turn into an empty working copy: that would load as a game
+  // without levels and hide the fault. Leaving the copy out makes the loader say what is missing.
+  const std::optional<std::string> bytes = eng::files::ReadAllText(GetFirstPath(file));
+  if (!bytes) {
+    eng::Log("Packaged data file could not be read: " + file);
+    return false;
+  }
+  if (!eng::files::WriteAllText(GetPath(file), *bytes)) {
+    eng::Log("Working copy could not be written: " + file);
+    return false;
+  }
+  return true;
+}
+
+void LevelManager::FirstStartNow() {
+  if (!eng::files::DirectoryExists(GetPath(""))) eng::files::CreateDirectory(GetPath(""));
+  if (eng::files::FileExists(GetPath(fileName))) eng::files::DeleteFile(GetPath(fileName));
+  CopyLevelFilesNow();
+}
+
+void LevelManager::CopyLevelFilesNow() { CopyPackagedFile(fileName); }
+
+void LevelManager::LoadLevels() {
+  levelsStrings = gamedata::ReadLinesOrRaise(GetPath(fileName), "FILE CONTAINING LEVELS IS MISSING!");
+  gamedata::ForEachModeLine(levelsStrings, fileName, [](const std::string& line, int mode) {
+    switch (mode) {
+      case 0: classicLevelsList.emplace_back(line); break;
+      case 1: yummyLevelsList.emplace_back(line); break;
+      default: movingLevelsList.emplace_back(line); break;
+    }
+  });
+}

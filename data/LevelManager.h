@@ -1,0 +1,43 @@
+// The levels file: its working copy in the persistent data folder, and the three process-wide
+// lists of level records parsed from it at every start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/LevelRecords.h"
+
+class LevelManager {
+ public:
+  // Classic, yummy and moving levels in file order; a level's 1-based number is its position
+  // plus 1. Filled once per start and never shrunk.
+  static inline std::vector<OneClassicLevel> classicLevelsList;
+  static inline std::vector<OneYummyLevel> yummyLevelsList;
+  static inline std::vector<OneMovingLevel> movingLevelsList;
+
+  // Working location of a data file: the persistent data folder + "/localFiles/" + file.
+  // GetPath("") is the working folder itself.
+  static std::string GetPath(const std::string& file);
+  // Location of the copy packaged with the game: the assets folder + "/data/" + file.
+  static std::string GetFirstPath(const std::string& file);
+  // Copies a packaged data file over its working copy; false, logged, when the packaged file
+  // cannot be read (the working copy is then left as it was).
+  static bool CopyPackagedFile(const std::string& file);
+
+  // The first-start steps: working folder made, old working copy removed, packaged copy
+  // written. The FirstStart routine runs these, then waits one frame.
+  void FirstStartNow();
+  // The copy step (the CopyLevelFiles routine).
+  void CopyLevelFilesNow();
+  // Parses the working copy into the three lists (appending). Raises "FILE CONTAINING LEVELS IS
+  // MISSING!" when there is none; a line too short for its header or its board is logged with
+  // its line number and skipped.
+  void LoadLevels();
+
+  // The lines of the last file read, the text after the final line feed included.
+  const std::vector<std::string>& LevelsStrings() const { return levelsStrings; }
+
+ private:
+  std::vector<std::string> levelsStrings;
+  const std::string fileName = "BunLevels.dat";
+};

@@ -210,6 +210,12 @@ void Localization::SetPreferredLocales(std::vector<DeviceLocale> locales) {
   locales_ = std::move(locales);
 }
 
+void Localization::SetPreferredLocaleCodes(const std::vector<std::string>& codes) {
+  std::vector<DeviceLocale> locales;
+  for (const std::string& code : codes) locales.push_back({code, ""});
+  SetPreferredLocales(std::move(locales));
+}
+
 std::optional<Culture> Localization::DeviceCultureIfSupported() const {
   if (locales_.empty() || locales_.front().language.empty()) return std::nullopt;
   const DeviceLocale& l = locales_.front();

@@ -45,6 +45,8 @@ class Localization {
 
   // The device's preferred locales, set by the backend at start-up (tests set them directly).
   void SetPreferredLocales(std::vector<DeviceLocale> locales);
+  // The same from codes as "de", "pt-BR" or "pt_BR".
+  void SetPreferredLocaleCodes(const std::vector<std::string>& codes);
 
   // The device's language as a culture on offer: the most preferred locale, matched first with
   // its country ("pt-BR"), then by language alone ("de" for "de-AT"). None when not offered.

@@ -193,12 +193,14 @@ TEST(LocalizationDevice, PreferredLocaleMatchesACultureOrNamesTheLanguage) {
   }
 }
 
-TEST(LocalizationDevice, CultureSupportIgnoresCaseButNotRegion) {
+TEST(LocalizationDevice, CultureSupportIgnoresCaseButNotRegionAndTakesLocaleCodes) {
   eng::Localization loc;
   loc.Open(ShippedTables());
   EXPECT_TRUE(loc.IsCultureSupported({"PT-br", ""}));
   EXPECT_FALSE(loc.IsCultureSupported({"pt", ""}));
-  ASSERT_TRUE(loc.ChangeLanguage(eng::Culture{"PT-br", ""}));
+  loc.SetPreferredLocaleCodes({"pt-BR", "de"});
+  ASSERT_TRUE(loc.DeviceCultureIfSupported().has_value());
+  ASSERT_TRUE(loc.ChangeLanguage(*loc.DeviceCultureIfSupported()));
   EXPECT_EQ(loc.LoadedCultureEnglishName(), "Portuguese (Brazil)");
 }
 

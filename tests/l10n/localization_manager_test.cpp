@@ -166,7 +166,7 @@ TEST_F(LocalizationManagerTest, ReloadWritesEachTextToItsLabels) {
   // The texts without a label of their own are still loaded for the panels.
   EXPECT_EQ(lcm.Off, "Aus");
   EXPECT_EQ(lcm.GameLost + "|" + lcm.TryAgain + "|" + lcm.OrUseHint,
-            "Nicht geschafft!|Versuch es noch mal|Oder nimm einen Tipp");
+            "Nicht geschafft!|Versuch es erneut|Oder nimm einen Tipp");
   EXPECT_EQ(lcm.CollectedStars + ": 3", "Karotten gefuttert: 3");
 }
 

@@ -43,6 +43,12 @@ class Collection:
         self.clips.append((name, fps, loop, frames))
 
     def write(self, root):
+        # The art folder holds only what this script writes: pictures it no longer makes go.
+        for folder, _, names in os.walk(root):
+            for name in names:
+                rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+                if name.endswith(".svg") and rel not in self.files:
+                    os.remove(os.path.join(folder, name))
         for file, sprite in self.files.items():
             path = os.path.join(root, file)
             os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -442,8 +442,7 @@ def register(c):
             ("yes", GREEN, GREEN_DARK, icons.check),
             ("no", RED, RED_DARK, icons.cross),
             ("settings", BLUE, BLUE_DARK, icons.gear),
-            ("info", PURPLE, PURPLE_DARK, icons.book),
-            ("close", RED, RED_DARK, icons.cross))):
+            ("info", PURPLE, PURPLE_DARK, icons.book))):
         c.add(356 + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon, 0.8))
     c.add(365, "button_wide_hint", "ui/button_wide_hint.svg", wide_button(PURPLE, PURPLE_DARK, icons.hint))
     c.add(366, "button_wide_green", "ui/button_wide_green.svg", wide_button(GREEN, GREEN_DARK))

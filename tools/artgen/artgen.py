@@ -35,6 +35,8 @@ class Collection:
         if same_as is not None:
             _, _, file, sprite = next(s for s in self.sprites if s[0] == same_as)
         assert all(s[0] != sid for s in self.sprites), f"sprite id {sid} used twice"
+        if same_as is None and sprite.overflow() > 0.005:
+            print(f"warning: {file} reaches {sprite.overflow():.3f} past its box")
         self.sprites.append((sid, name, file, sprite))
         self.files[file] = sprite
         return sid

@@ -231,19 +231,17 @@ class Sprite:
 
     def linear(self, x1, y1, x2, y2, stops):
         """A gradient in world units; stops are (offset 0..1, colour[, opacity])."""
-        gid = f"g{self.next_grad}"
-        self.next_grad += 1
-        st = "".join(self._stop(s) for s in stops)
-        self.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{num(x1)}" y1="{num(y1)}" '
-                         f'x2="{num(x2)}" y2="{num(y2)}">{st}</linearGradient>')
-        return f"url(#{gid})"
+        return self._gradient("linearGradient", dict(x1=x1, y1=y1, x2=x2, y2=y2), stops)
 
     def radial(self, cx, cy, r, stops):
+        return self._gradient("radialGradient", dict(cx=cx, cy=cy, r=r, fx=cx, fy=cy), stops)
+
+    def _gradient(self, tag, coords, stops):
         gid = f"g{self.next_grad}"
         self.next_grad += 1
+        attrs = " ".join(f'{k}="{num(v)}"' for k, v in coords.items())
         st = "".join(self._stop(s) for s in stops)
-        self.defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{num(cx)}" cy="{num(cy)}" '
-                         f'r="{num(r)}" fx="{num(cx)}" fy="{num(cy)}">{st}</radialGradient>')
+        self.defs.append(f'<{tag} id="{gid}" gradientUnits="userSpaceOnUse" {attrs}>{st}</{tag}>')
         return f"url(#{gid})"
 
     @staticmethod

@@ -332,15 +332,21 @@ def grass_bank(sp, y, top, x0, x1, seed):
         sp.poly([(x - 0.12, yy), (x + 0.12, yy), (x + rng.uniform(-0.05, 0.05), yy + 0.3)], L_LIGHT)
 
 
-def splash():
+def full_screen_pond(seed, shore_top, shore_bottom, lilies):
+    """A screen-filling pond between two grassy shores; lilies are (x, y, scale, variant, turn)."""
     sp = Sprite(-8.0, -10.7, 8.0, 10.7)
     sp.bleed = True
-    pond_scene(sp, 11, -8, -10.7, 8, 10.7)
-    grass_bank(sp, 7.4, True, -8, 8, 3)
-    grass_bank(sp, -7.6, False, -8, 8, 4)
-    for (x, y, s, v, rot) in ((-3.8, 3.9, 1.5, 1, 10), (4.2, 4.6, 1.2, 0, -30), (-4.5, -4.6, 1.4, 3, 40),
-                              (4.2, -3.8, 1.6, 2, 0), (4.7, 1.4, 0.9, 0, 80), (-4.8, -1.2, 1.0, 2, -60)):
+    pond_scene(sp, seed, -8, -10.7, 8, 10.7)
+    grass_bank(sp, shore_top, True, -8, 8, seed + 1)
+    grass_bank(sp, shore_bottom, False, -8, 8, seed + 2)
+    for (x, y, s, v, rot) in lilies:
         lily_at(sp, x, y, s, v, rot)
+    return sp
+
+
+def splash():
+    sp = full_screen_pond(11, 7.4, -7.6, ((-3.8, 3.9, 1.5, 1, 10), (4.2, 4.6, 1.2, 0, -30), (-4.5, -4.6, 1.4, 3, 40),
+                                          (4.2, -3.8, 1.6, 2, 0), (4.7, 1.4, 0.9, 0, 80), (-4.8, -1.2, 1.0, 2, -60)))
     # A short path of tiles from the bunny's nest to its burrow, drawn back to front.
     k = 1.7
     path = ((-1.025, 0.6, "start", 1, True), (1.025, 0.6, "corner", 1, False),
@@ -360,15 +366,8 @@ def splash():
 
 
 def menu_background():
-    sp = Sprite(-8.0, -10.7, 8.0, 10.7)
-    sp.bleed = True
-    pond_scene(sp, 21, -8, -10.7, 8, 10.7)
-    grass_bank(sp, 8.6, True, -8, 8, 5)
-    grass_bank(sp, -8.9, False, -8, 8, 6)
-    for (x, y, s, v, rot) in ((-5.0, 6.8, 1.3, 1, 10), (5.1, 6.2, 1.1, 0, -30), (-5.2, -6.6, 1.2, 3, 40),
-                              (5.0, -6.9, 1.4, 2, 0), (5.6, -1.0, 0.9, 0, 80), (-5.7, 1.4, 1.0, 2, -60)):
-        lily_at(sp, x, y, s, v, rot)
-    return sp
+    return full_screen_pond(21, 8.6, -8.9, ((-5.0, 6.8, 1.3, 1, 10), (5.1, 6.2, 1.1, 0, -30), (-5.2, -6.6, 1.2, 3, 40),
+                                            (5.0, -6.9, 1.4, 2, 0), (5.6, -1.0, 0.9, 0, 80), (-5.7, 1.4, 1.0, 2, -60)))
 
 
 def logo():
@@ -427,17 +426,16 @@ def register(c):
     c.add(343, "panel_pause", "ui/panel_pause.svg", paper_panel(9.0, 7.0, (BLUE, BLUE_DARK)))
     c.add(344, "panel_page", "ui/panel_page.svg", paper_panel(10.4, 14.6))
     c.add(345, "speech_bubble", "ui/speech_bubble.svg", speech_bubble())
-    c.section("interface: in-level buttons")
-    for i, (name, colour, dark, icon) in enumerate((
+    # Round buttons: in-level ones (350-355) and the larger panel and menu ones (356-363).
+    round_buttons = (
+        ("interface: in-level buttons", 350, 0.7, (
             ("back", BLUE, BLUE_DARK, icons.arrow_left),
             ("restart", ORANGE, ORANGE_DARK, icons.ring_arrow),
             ("hint", PURPLE, PURPLE_DARK, icons.hint),
             ("undo", BLUE, BLUE_DARK, icons.undo),
             ("faster", GREEN, GREEN_DARK, icons.fast_forward),
-            ("pause", BLUE, BLUE_DARK, icons.pause))):
-        c.add(350 + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon))
-    c.section("interface: panel and menu buttons")
-    for i, (name, colour, dark, icon) in enumerate((
+            ("pause", BLUE, BLUE_DARK, icons.pause))),
+        ("interface: panel and menu buttons", 356, 0.8, (
             ("home", BLUE, BLUE_DARK, icons.home),
             ("levels", ORANGE, ORANGE_DARK, icons.grid),
             ("next", GREEN, GREEN_DARK, icons.play),
@@ -445,8 +443,11 @@ def register(c):
             ("yes", GREEN, GREEN_DARK, icons.check),
             ("no", RED, RED_DARK, icons.cross),
             ("settings", BLUE, BLUE_DARK, icons.gear),
-            ("info", PURPLE, PURPLE_DARK, icons.book))):
-        c.add(356 + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon, 0.8))
+            ("info", PURPLE, PURPLE_DARK, icons.book))))
+    for title, first, radius, buttons in round_buttons:
+        c.section(title)
+        for i, (name, colour, dark, icon) in enumerate(buttons):
+            c.add(first + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon, radius))
     c.add(365, "button_wide_hint", "ui/button_wide_hint.svg", wide_button(PURPLE, PURPLE_DARK, icons.hint))
     c.add(366, "button_wide_green", "ui/button_wide_green.svg", wide_button(GREEN, GREEN_DARK))
     c.add(367, "button_wide_red", "ui/button_wide_red.svg", wide_button(RED, RED_DARK))

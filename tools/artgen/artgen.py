@@ -35,6 +35,8 @@ class Collection:
         if same_as is not None:
             _, _, file, sprite = next(s for s in self.sprites if s[0] == same_as)
         assert all(s[0] != sid for s in self.sprites), f"sprite id {sid} used twice"
+        if same_as is None and sprite.overflow() > 0.005:
+            print(f"warning: {file} reaches {sprite.overflow():.3f} past its box")
         self.sprites.append((sid, name, file, sprite))
         self.files[file] = sprite
         return sid
@@ -43,6 +45,12 @@ class Collection:
         self.clips.append((name, fps, loop, frames))
 
     def write(self, root):
+        # The art folder holds only what this script writes: pictures it no longer makes go.
+        for folder, _, names in os.walk(root):
+            for name in names:
+                rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+                if name.endswith(".svg") and rel not in self.files:
+                    os.remove(os.path.join(folder, name))
         for file, sprite in self.files.items():
             path = os.path.join(root, file)
             os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -203,6 +203,7 @@ def ripples(sp, rng, x0, y0, x1, y1, count, colour, opacity):
 def water_background():
     """The whole screen behind a level: pond water, lighter toward the light."""
     sp = Sprite(-8.0, -10.7, 8.0, 10.7)
+    sp.bleed = True
     sp.poly(rrect_pts(-8, -10.7, 8, 10.7, 0.01), sp.linear(-6, 10, 5, -10, [(0, W_LIGHT), (0.45, W_MID), (1, W_DEEP)]))
     rng = Rng(77)
     ripples(sp, rng, -7.5, -10, 7.5, 10, 70, W_FOAM, 0.35)
@@ -301,8 +302,8 @@ def carrot_shape(sp, cx, cy, length, angle, active=True):
 def carrot():
     """The carrot of a yummy level. The game puts its sprite 0.7 above the carrot's place on the
     tile, so the picture sits 0.38 below its pivot: it hovers just over its shadow."""
-    sp = Sprite(-0.5, -1.0, 0.5, 0.22)
-    carrot_shape(sp, 0.02, -0.4, 1.05, -35)
+    sp = Sprite(-0.5, -0.95, 0.5, 0.38)
+    carrot_shape(sp, -0.12, -0.4, 1.05, -35)
     return sp
 
 
@@ -431,6 +432,8 @@ def register(c):
     c.add(154, "bonus_hint", "board/bonus_hint.svg", hint_pickup())
     c.add(155, "hint_selector", "board/hint_selector.svg", hint_selector())
     c.add(156, "hint_hand", "board/hint_hand.svg", hand())
+    # The hand that taps at the home button after a mode unlock is the same glove.
+    c.add(157, "cursor", None, same_as=156)
 
 
 def board_kinds():

@@ -79,9 +79,10 @@ def check(sp, cx, cy, s=1.0, fill=WHITE):
 
 
 def cross(sp, cx, cy, s=1.0, fill=WHITE):
-    for a in (45, -45):
-        sp.outlined(transform(rrect_pts(-0.32, -0.07, 0.32, 0.07, 0.06), cx, cy, s, s, rot=a), fill)
-    sp.poly(transform(rrect_pts(-0.06, -0.06, 0.06, 0.06, 0.05), cx, cy, s, s), fill)
+    """An X as one outline, so the two strokes do not show lines where they overlap."""
+    t, L = 0.075, 0.32
+    arm = [(t, t), (L, t), (L, -t), (t, -t), (t, -L), (-t, -L), (-t, -t), (-L, -t), (-L, t), (-t, t), (-t, L), (t, L)]
+    sp.outlined(transform(arm, cx, cy, s, s, rot=45), fill)
 
 
 def gear(sp, cx, cy, s=1.0, fill=WHITE):

@@ -183,7 +183,7 @@ def burst(stage):
             sp.poly(ell(cx + 0.3 * math.cos(a), cy + 0.28 * math.sin(a), 0.1, 0.08), B_GREY, INK, LINE * 0.8)
         return sp
     puffs = 9 if stage == 1 else 6
-    spread = 0.45 if stage == 1 else 0.6
+    spread = 0.4 if stage == 1 else 0.52
     for k in range(puffs):
         a = math.radians(k * 360 / puffs + rng.uniform(-15, 15))
         d = spread * rng.uniform(0.55, 1.0)
@@ -198,7 +198,7 @@ def burst(stage):
         sp.circle(cx, cy, 0.3, sp.linear(cx - 0.3, cy + 0.3, cx + 0.3, cy - 0.3, [(0, WHITE), (1, GREY_LIGHT)]), INK)
     for k in range(4 if stage == 1 else 5):
         a = math.radians(k * 90 + 45 + stage * 20)
-        x, y = cx + 0.72 * math.cos(a), cy + 0.68 * math.sin(a)
+        x, y = cx + 0.62 * math.cos(a), cy + 0.62 * math.sin(a)
         s = 0.11 if stage == 1 else 0.08
         sp.poly([(x + s * math.cos(math.radians(t * 45)) * (1 if t % 2 == 0 else 0.35),
                   y + s * math.sin(math.radians(t * 45)) * (1 if t % 2 == 0 else 0.35)) for t in range(8)],

@@ -150,6 +150,9 @@ class Sprite:
         self.defs, self.body = [], []
         self.next_grad = 0
         self.scales = [1.0]
+        self.frames = [(1.0, 0.0, 0.0, 1.0, 0.0, 0.0)]  # affine maps of the open groups
+        self.extent = None  # (x0, y0, x1, y1) of everything drawn, in the sprite's own units
+        self.bleed = False  # true for full-screen pictures meant to be cut at their box
 
     def push(self, dx, dy, scale=1.0, rot=0.0):
         """Draws what follows moved, scaled and turned, keeping the one outline width: strokes
@@ -157,10 +160,31 @@ class Sprite:
         the same lines as the runner."""
         self.body.append(f'<g transform="translate({num(dx)} {num(dy)}) rotate({num(rot)}) scale({num(scale)})">')
         self.scales.append(self.scales[-1] * scale)
+        c, s_ = math.cos(math.radians(rot)) * scale, math.sin(math.radians(rot)) * scale
+        a, b, cc, d, e, f = self.frames[-1]
+        # parent * (translate * rotate * scale)
+        self.frames.append((a * c + cc * s_, b * c + d * s_, -a * s_ + cc * c, -b * s_ + d * c,
+                            a * dx + cc * dy + e, b * dx + d * dy + f))
 
     def pop(self):
         self.body.append("</g>")
         self.scales.pop()
+        self.frames.pop()
+
+    def _grow(self, pts, margin):
+        a, b, c, d, e, f = self.frames[-1]
+        for x, y in pts:
+            X, Y = a * x + c * y + e, b * x + d * y + f
+            m = margin * self.scales[-1] / 2
+            x0, y0, x1, y1 = self.extent or (X, Y, X, Y)
+            self.extent = (min(x0, X - m), min(y0, Y - m), max(x1, X + m), max(y1, Y + m))
+
+    def overflow(self):
+        """How far the drawing reaches past the box, in world units (0 when it fits)."""
+        if not self.extent or self.bleed:
+            return 0.0
+        x0, y0, x1, y1 = self.extent
+        return max(0.0, self.left - x0, self.bottom - y0, x1 - self.right, y1 - self.top)
 
     @property
     def width(self):
@@ -186,13 +210,16 @@ class Sprite:
         if len(pts) < 3:
             return
         d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in pts) + " Z"
+        self._grow(pts, width / self.scales[-1] if stroke else 0)
         self.body.append(f'<path d="{d}" {self._style(fill, stroke, width, opacity)}/>')
 
     def line(self, pts, stroke=INK, width=LINE, opacity=None):
         d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in pts)
+        self._grow(pts, width / self.scales[-1])
         self.body.append(f'<path d="{d}" {self._style(None, stroke, width, opacity)}/>')
 
     def ellipse(self, cx, cy, rx, ry, fill, stroke=None, width=LINE, opacity=None):
+        self._grow(ellipse_pts(cx, cy, rx, ry, n=32), width / self.scales[-1] if stroke else 0)
         self.body.append(f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" '
                          f'{self._style(fill, stroke, width, opacity)}/>')
 
@@ -204,19 +231,17 @@ class Sprite:
 
     def linear(self, x1, y1, x2, y2, stops):
         """A gradient in world units; stops are (offset 0..1, colour[, opacity])."""
-        gid = f"g{self.next_grad}"
-        self.next_grad += 1
-        st = "".join(self._stop(s) for s in stops)
-        self.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{num(x1)}" y1="{num(y1)}" '
-                         f'x2="{num(x2)}" y2="{num(y2)}">{st}</linearGradient>')
-        return f"url(#{gid})"
+        return self._gradient("linearGradient", dict(x1=x1, y1=y1, x2=x2, y2=y2), stops)
 
     def radial(self, cx, cy, r, stops):
+        return self._gradient("radialGradient", dict(cx=cx, cy=cy, r=r, fx=cx, fy=cy), stops)
+
+    def _gradient(self, tag, coords, stops):
         gid = f"g{self.next_grad}"
         self.next_grad += 1
+        attrs = " ".join(f'{k}="{num(v)}"' for k, v in coords.items())
         st = "".join(self._stop(s) for s in stops)
-        self.defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{num(cx)}" cy="{num(cy)}" '
-                         f'r="{num(r)}" fx="{num(cx)}" fy="{num(cy)}">{st}</radialGradient>')
+        self.defs.append(f'<{tag} id="{gid}" gradientUnits="userSpaceOnUse" {attrs}>{st}</{tag}>')
         return f"url(#{gid})"
 
     @staticmethod

@@ -73,9 +73,9 @@ def padlock(big):
     """Big: the lock over a mode button, with a plate for the carrots still needed. Small: the
     level button's lock, with a keyhole."""
     w, h = (2.2, 1.25) if big else (0.8, 0.62)
-    sh_r = w * (0.28 if big else 0.33)
+    sh_r = w * (0.24 if big else 0.33)
     sp = Sprite(-w / 2 - 0.1, -h / 2 - 0.12, w / 2 + 0.14, h / 2 + sh_r * 1.5 + 0.1)
-    th = 0.1 if big else 0.075
+    th = 0.14 if big else 0.075
     shackle = ellipse_pts(0, h / 2, sh_r + th, sh_r * 1.3 + th, 0, 180, 30) + [(-sh_r - th, h / 2 - 0.05), (-sh_r + th, h / 2 - 0.05)] + \
         ellipse_pts(0, h / 2, sh_r - th, sh_r * 1.3 - th, 180, 0, 30) + [(sh_r + th, h / 2 - 0.05)]
     sp.outlined(shackle, sp.linear(-sh_r, h, sh_r, h / 2, [(0, GREY_LIGHT), (1, GREY_DARK)]))
@@ -90,7 +90,7 @@ def padlock(big):
 
 
 def badge(colour, dark, icon):
-    sp = Sprite(-0.85, -1.0, 0.85, 0.85)
+    sp = Sprite(-0.85, -1.0, 0.85, 0.9)
     for sx in (-1, 1):
         tail = [(sx * 0.12, 0.0), (sx * 0.45, -0.15), (sx * 0.55, -0.92), (sx * 0.36, -0.78), (sx * 0.2, -0.9)]
         sp.outlined(tail if sx > 0 else tail[::-1], dark)
@@ -136,12 +136,11 @@ def small_carrot(active):
 
 
 def big_carrot(slot):
-    sp = Sprite(-1.0, -1.05, 1.0, 1.05)
+    sp = Sprite(-1.05, -1.1, 1.05, 1.1)
     if slot:
-        board.carrot_shape(sp, 0.0, 0.0, 1.85, -35, False)
-        sp.poly(rrect_pts(-1.0, -1.05, 1.0, 1.05, 0.1), CREAM, opacity=0.45)
+        board.carrot_shape(sp, -0.2, -0.22, 1.85, -35, False)
     else:
-        board.carrot_shape(sp, 0.0, 0.0, 1.85, -35)
+        board.carrot_shape(sp, -0.2, -0.22, 1.85, -35)
     return sp
 
 
@@ -220,7 +219,7 @@ def flag_disc(lang):
 def paper_panel(w, h, banner=None):
     """A panel: a wooden frame around cream paper; banner adds a ribbon for the heading."""
     top_extra = 0.7 if banner else 0.0
-    sp = Sprite(-w / 2 - 0.12, -h / 2 - 0.2, w / 2 + 0.2, h / 2 + 0.12 + top_extra)
+    sp = Sprite(-w / 2 - 0.12, -h / 2 - 0.2, w / 2 + 0.2, h / 2 + 0.12 + top_extra + (0.05 if banner else 0))
     frame = rrect_pts(-w / 2, -h / 2, w / 2, h / 2, 0.6)
     drop_shadow(sp, frame, 0.14)
     sp.outlined(frame, sp.linear(-w / 2, h / 2, w / 2, -h / 2, [(0, WD_LIGHT), (0.5, WD_MID), (1, WD_DARK)]))
@@ -250,7 +249,9 @@ def dim():
 
 def hud_header(colour, dark, icon):
     w, h = 11.25, 2.1
+    # The header runs off the top and sides of the screen: its box cuts it there.
     sp = Sprite(-w / 2, -h / 2 - 0.2, w / 2, h / 2)
+    sp.bleed = True
     body = rrect_pts(-w / 2 - 0.4, -h / 2, w / 2 + 0.4, h / 2 + 0.4, 0.5)
     drop_shadow(sp, body, 0.12)
     sp.outlined(body, sp.linear(0, h / 2, 0, -h / 2, [(0, WD_LIGHT), (1, WD_MID)]))
@@ -287,7 +288,7 @@ def sparkle():
 
 
 def crumb():
-    sp = Sprite(-0.16, -0.16, 0.16, 0.16)
+    sp = Sprite(-0.2, -0.2, 0.2, 0.2)
     sp.poly(transform([(-0.12, -0.08), (0.13, -0.1), (0.05, 0.12)], rot=15), C_MID, INK, LINE * 0.7)
     return sp
 
@@ -331,14 +332,21 @@ def grass_bank(sp, y, top, x0, x1, seed):
         sp.poly([(x - 0.12, yy), (x + 0.12, yy), (x + rng.uniform(-0.05, 0.05), yy + 0.3)], L_LIGHT)
 
 
-def splash():
+def full_screen_pond(seed, shore_top, shore_bottom, lilies):
+    """A screen-filling pond between two grassy shores; lilies are (x, y, scale, variant, turn)."""
     sp = Sprite(-8.0, -10.7, 8.0, 10.7)
-    pond_scene(sp, 11, -8, -10.7, 8, 10.7)
-    grass_bank(sp, 7.4, True, -8, 8, 3)
-    grass_bank(sp, -7.6, False, -8, 8, 4)
-    for (x, y, s, v, rot) in ((-3.8, 3.9, 1.5, 1, 10), (4.2, 4.6, 1.2, 0, -30), (-4.5, -4.6, 1.4, 3, 40),
-                              (4.2, -3.8, 1.6, 2, 0), (4.7, 1.4, 0.9, 0, 80), (-4.8, -1.2, 1.0, 2, -60)):
+    sp.bleed = True
+    pond_scene(sp, seed, -8, -10.7, 8, 10.7)
+    grass_bank(sp, shore_top, True, -8, 8, seed + 1)
+    grass_bank(sp, shore_bottom, False, -8, 8, seed + 2)
+    for (x, y, s, v, rot) in lilies:
         lily_at(sp, x, y, s, v, rot)
+    return sp
+
+
+def splash():
+    sp = full_screen_pond(11, 7.4, -7.6, ((-3.8, 3.9, 1.5, 1, 10), (4.2, 4.6, 1.2, 0, -30), (-4.5, -4.6, 1.4, 3, 40),
+                                          (4.2, -3.8, 1.6, 2, 0), (4.7, 1.4, 0.9, 0, 80), (-4.8, -1.2, 1.0, 2, -60)))
     # A short path of tiles from the bunny's nest to its burrow, drawn back to front.
     k = 1.7
     path = ((-1.025, 0.6, "start", 1, True), (1.025, 0.6, "corner", 1, False),
@@ -358,32 +366,26 @@ def splash():
 
 
 def menu_background():
-    sp = Sprite(-8.0, -10.7, 8.0, 10.7)
-    pond_scene(sp, 21, -8, -10.7, 8, 10.7)
-    grass_bank(sp, 8.6, True, -8, 8, 5)
-    grass_bank(sp, -8.9, False, -8, 8, 6)
-    for (x, y, s, v, rot) in ((-5.0, 6.8, 1.3, 1, 10), (5.1, 6.2, 1.1, 0, -30), (-5.2, -6.6, 1.2, 3, 40),
-                              (5.0, -6.9, 1.4, 2, 0), (5.6, -1.0, 0.9, 0, 80), (-5.7, 1.4, 1.0, 2, -60)):
-        lily_at(sp, x, y, s, v, rot)
-    return sp
+    return full_screen_pond(21, 8.6, -8.9, ((-5.0, 6.8, 1.3, 1, 10), (5.1, 6.2, 1.1, 0, -30), (-5.2, -6.6, 1.2, 3, 40),
+                                            (5.0, -6.9, 1.4, 2, 0), (5.6, -1.0, 0.9, 0, 80), (-5.7, 1.4, 1.0, 2, -60)))
 
 
 def logo():
     """The title emblem: a lily pad, a bend of path, the bunny peeking, a carrot."""
     sp = Sprite(-3.6, -2.0, 3.6, 2.2)
-    pad = [(0, 0)] + ellipse_pts(0, 0, 3.4, 1.75, 282, 618, 120)
+    pad = [(0, 0)] + ellipse_pts(0, 0, 3.4, 1.75, 250, 580, 120)
     drop_shadow(sp, pad, 0.14)
     sp.outlined(pad, sp.linear(-3, 1.7, 3, -1.7, [(0, L_LIGHT), (0.6, L_MID), (1, L_DARK)]))
     for k in range(9):
-        a = math.radians(300 + k * 36)
+        a = math.radians(268 + k * 36)
         sp.poly(band((0, 0), (3.0 * math.cos(a), 1.55 * math.sin(a)), 0.08), L_VEIN, opacity=0.55)
     # A bend of path winding across the pad toward the bunny.
     inside = ellipse_pts(0, 0, 3.25, 1.62, 0, 360, 120)[:-1]
     for rx0, rx1, colour in ((2.9, 2.1, P_EDGE), (2.82, 2.18, P_MID)):
         ring = ellipse_pts(-3.2, 1.9, rx0, rx0 * 0.85, 270, 360, 40) + ellipse_pts(-3.2, 1.9, rx1, rx1 * 0.85, 360, 270, 40)
         sp.poly(clip(ring, inside), colour)
-    embed(sp, runner.shadow(), 0.55, -0.75, 1.6)
-    embed(sp, runner.front(runner.Pose()), 0.55, -0.75, 1.6)
+    embed(sp, runner.shadow(), 0.45, -0.9, 1.5)
+    embed(sp, runner.front(runner.Pose()), 0.45, -0.9, 1.5)
     embed(sp, board.carrot(), 2.35, 0.1, 1.25)
     board.flower(sp, -2.3, 0.45, 0.55)
     return sp
@@ -424,17 +426,16 @@ def register(c):
     c.add(343, "panel_pause", "ui/panel_pause.svg", paper_panel(9.0, 7.0, (BLUE, BLUE_DARK)))
     c.add(344, "panel_page", "ui/panel_page.svg", paper_panel(10.4, 14.6))
     c.add(345, "speech_bubble", "ui/speech_bubble.svg", speech_bubble())
-    c.section("interface: in-level buttons")
-    for i, (name, colour, dark, icon) in enumerate((
+    # Round buttons: in-level ones (350-355) and the larger panel and menu ones (356-363).
+    round_buttons = (
+        ("interface: in-level buttons", 350, 0.7, (
             ("back", BLUE, BLUE_DARK, icons.arrow_left),
             ("restart", ORANGE, ORANGE_DARK, icons.ring_arrow),
             ("hint", PURPLE, PURPLE_DARK, icons.hint),
             ("undo", BLUE, BLUE_DARK, icons.undo),
             ("faster", GREEN, GREEN_DARK, icons.fast_forward),
-            ("pause", BLUE, BLUE_DARK, icons.pause))):
-        c.add(350 + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon))
-    c.section("interface: panel and menu buttons")
-    for i, (name, colour, dark, icon) in enumerate((
+            ("pause", BLUE, BLUE_DARK, icons.pause))),
+        ("interface: panel and menu buttons", 356, 0.8, (
             ("home", BLUE, BLUE_DARK, icons.home),
             ("levels", ORANGE, ORANGE_DARK, icons.grid),
             ("next", GREEN, GREEN_DARK, icons.play),
@@ -442,9 +443,11 @@ def register(c):
             ("yes", GREEN, GREEN_DARK, icons.check),
             ("no", RED, RED_DARK, icons.cross),
             ("settings", BLUE, BLUE_DARK, icons.gear),
-            ("info", PURPLE, PURPLE_DARK, icons.book),
-            ("close", RED, RED_DARK, icons.cross))):
-        c.add(356 + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon, 0.8))
+            ("info", PURPLE, PURPLE_DARK, icons.book))))
+    for title, first, radius, buttons in round_buttons:
+        c.section(title)
+        for i, (name, colour, dark, icon) in enumerate(buttons):
+            c.add(first + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon, radius))
     c.add(365, "button_wide_hint", "ui/button_wide_hint.svg", wide_button(PURPLE, PURPLE_DARK, icons.hint))
     c.add(366, "button_wide_green", "ui/button_wide_green.svg", wide_button(GREEN, GREEN_DARK))
     c.add(367, "button_wide_red", "ui/button_wide_red.svg", wide_button(RED, RED_DARK))

@@ -26,10 +26,6 @@ constexpr int kSilentRate = 44100;
 // The silent mix is rendered in pieces of at most this many frames.
 constexpr std::size_t kRenderChunk = 4096;
 
-RenderSamplesFn RenderSamples() {
-  return reinterpret_cast<RenderSamplesFn>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-}
-
 }  // namespace
 
 OpenALAudio::OpenALAudio(Output output) {
@@ -67,9 +63,10 @@ OpenALAudio::~OpenALAudio() {
 }
 
 bool OpenALAudio::OpenSilentMix() {
-  if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE || RenderSamples() == nullptr) return false;
+  if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return false;
+  const auto render = reinterpret_cast<RenderSamplesFn>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   const auto open = reinterpret_cast<OpenLoopbackFn>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  if (open == nullptr) return false;
+  if (open == nullptr || render == nullptr) return false;
   device_ = open(nullptr);
   if (device_ == nullptr) return false;
   const ALCint attributes[] = {kFormatChannels, kMono, kFormatType, kShort, ALC_FREQUENCY, kSilentRate, 0};
@@ -81,7 +78,7 @@ bool OpenALAudio::OpenSilentMix() {
     device_ = nullptr;
     return false;
   }
-  silent_ = true;
+  render_ = render;
   scratch_.resize(kRenderChunk);
   return true;
 }
@@ -138,16 +135,15 @@ AudioChannel& OpenALAudio::CreateChannel(const std::string& name) {
 }
 
 void OpenALAudio::Update(float unscaledDt) {
-  if (!silent_ || !(unscaledDt > 0.0f) || !std::isfinite(unscaledDt)) return;
+  if (render_ == nullptr || !(unscaledDt > 0.0f) || !std::isfinite(unscaledDt)) return;
   // Rendering the silent mix is what moves its clips on, so sources end and loops wrap on
   // the game's clock exactly as they would on a sound card.
   pendingFrames_ += static_cast<double>(unscaledDt) * kSilentRate;
   auto frames = static_cast<std::size_t>(pendingFrames_);
   pendingFrames_ -= static_cast<double>(frames);
-  const RenderSamplesFn render = RenderSamples();
   while (frames > 0) {
     const std::size_t n = frames < kRenderChunk ? frames : kRenderChunk;
-    render(device_, scratch_.data(), static_cast<ALCsizei>(n));
+    render_(device_, scratch_.data(), static_cast<ALCsizei>(n));
     frames -= n;
   }
 }

@@ -36,7 +36,7 @@ class OpenALAudio final : public Audio {
   void Update(float unscaledDt) override;
 
   // True when a real device plays the sound.
-  bool audible() const { return device_ != nullptr && !silent_; }
+  bool audible() const { return device_ != nullptr && render_ == nullptr; }
   // True when OpenAL mixes at all (a device or the silent mix). False only when even the
   // silent mix could not be started: channels then keep their settings and never play.
   bool mixing() const { return context_ != nullptr; }
@@ -47,7 +47,8 @@ class OpenALAudio final : public Audio {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  bool silent_ = false;
+  // Renders the silent mix (alcRenderSamplesSOFT); null on a real device.
+  void(ALC_APIENTRY* render_)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
   // Frames of the silent mix owed to the clock but not yet rendered (less than one).
   double pendingFrames_ = 0.0;
   std::vector<short> scratch_;

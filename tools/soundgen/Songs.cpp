@@ -54,6 +54,16 @@ std::vector<Note> Doubled(std::vector<Note> notes, int semitones, double velocit
   return notes;
 }
 
+// A progression of `bars` bars played `times` times over.
+std::vector<Chord> Repeated(const char* progression, double beatsPerBar, int bars, int times) {
+  std::vector<Chord> chords;
+  for (int i = 0; i < times; ++i) {
+    const std::vector<Chord> pass = ParseChords(progression, beatsPerBar, i * bars * beatsPerBar);
+    chords.insert(chords.end(), pass.begin(), pass.end());
+  }
+  return chords;
+}
+
 // Appends one list of notes to another.
 void Append(std::vector<Note>& to, const std::vector<Note>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
@@ -86,9 +96,7 @@ Buffer CalmSong() {
       "E5:0.5 G5:0.5 A5 G5 E5 | G5 E5 D5 E5 | C5 D5 E5 D5 | C5:3 r |";
   const char* const kChords = "C | Am | F | G | C | Em | F G | C |";
 
-  std::vector<Chord> chords = ParseChords(kChords, kBar);
-  const std::vector<Chord> second = ParseChords(kChords, kBar, 8 * kBar);
-  chords.insert(chords.end(), second.begin(), second.end());
+  const std::vector<Chord> chords = Repeated(kChords, kBar, 8, 2);
 
   std::vector<Note> tune = ParseTune(kTuneA, kBar, 0.8);
   const std::vector<Note> answer = ParseTune(kTuneB, kBar, 0.8, 8 * kBar);
@@ -123,11 +131,7 @@ Buffer LivelySong() {
       "D5:0.5 E5:0.5 G5 A5:0.5 G5:0.5 E5 | D5 A4 D5 E5 | G5 E5 D5:0.5 B4:0.5 A4 | A4:2 B4 D5 |";
   const char* const kChords = "G | D | Em | C | G | D | C | D |";
 
-  std::vector<Chord> chords;
-  for (int section = 0; section < 3; ++section) {
-    const std::vector<Chord> part = ParseChords(kChords, kBar, section * 8 * kBar);
-    chords.insert(chords.end(), part.begin(), part.end());
-  }
+  const std::vector<Chord> chords = Repeated(kChords, kBar, 8, 3);
   std::vector<Note> tune = ParseTune(kTuneA, kBar, 0.85);
   Append(tune, ParseTune(kTuneB, kBar, 0.8, 8 * kBar));
   const std::vector<Note> reprise = ParseTune(kTuneA, kBar, 0.85, 16 * kBar);

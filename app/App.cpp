@@ -16,6 +16,7 @@
 #include "engine/Presentation.h"
 #include "engine/SpriteCollection.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/openal/OpenALAudio.h"
 #include "engine/headless/ScriptPlayer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
@@ -34,6 +35,7 @@ App::~App() {
   window_.reset();
   headless_.reset();
   engine_.reset();
+  windowAudio_.reset();
   if (logListener_) eng::RemoveLogListener(logListener_);
   IMG_Quit();
   SDL_Quit();
@@ -132,6 +134,8 @@ bool App::Start() {
     for (const std::string& f : eng::SdlRenderer::SystemFontFolders()) fonts.push_back(f);
     r.SetFontFolders(std::move(fonts));
     engine_->SetWindowSize(r.pixelWidth(), r.pixelHeight());
+    windowAudio_ = std::make_unique<eng::OpenALAudio>();
+    engine_->audio = windowAudio_.get();
     presentation_ = std::make_unique<eng::Presentation>(*engine_);
     presentation_->SetRenderer(&r);
     windowScript_ = std::make_unique<eng::ScriptPlayer>(script_);
@@ -182,4 +186,4 @@ bool App::Frame() {
   return !engine_->quitRequested();
 }
 
-int App::exitStatus() const { return engine_ ? engine_->exitStatus() : startStatus_; }
+int App::exitStatus() const { return engine_ ? engine_->exitStatus() : 0; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/headless/InputScript.h"
 
@@ -45,8 +46,9 @@ class App {
   int logListener_ = 0;
   std::vector<eng::ScriptEvent> script_;
   int frameLimit_ = 0;
-  int startStatus_ = 0;
-  // The engine first: the backends below attach to it and leave it before it goes.
+  // The window's sound; it outlives the engine, whose channels' users go with the scene.
+  std::unique_ptr<eng::Audio> windowAudio_;
+  // The engine next: the backends below attach to it and leave it before it goes.
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<eng::HeadlessBackend> headless_;
   std::unique_ptr<eng::SdlWindow> window_;

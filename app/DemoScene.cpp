@@ -1,12 +1,13 @@
-// The demo scene. The sprite is the first of a few favourite pictures that the collection has
-// (or its first sprite), so the demo runs with any collection, even a test's one-sprite one.
+// The demo scene. The follower is the walking bunny when the collection has its clip, else the
+// first of a few favourite pictures it has (or its first sprite), so the demo runs with any
+// collection, even a test's one-sprite one.
 #include "app/DemoScene.h"
 
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Routine.h"
-#include "engine/Sprite.h"
+#include "engine/SpriteAnimator.h"
 #include "engine/SpriteCollection.h"
 #include "engine/TextMesh.h"
 
@@ -28,7 +29,7 @@ eng::Routine SlideIn(eng::Node& node, eng::Vec3 from, eng::Vec3 to, float second
 }
 
 int DemoSpriteId() {
-  static const char* const kFavourites[] = {"bunny_down_1", "bunny_side_1", "carrot", "mrkva", "logo"};
+  static const char* const kFavourites[] = {"bunny_down_sit", "carrot"};
   for (const char* name : kFavourites) {
     if (const eng::SpriteDef* def = eng::Sprites().FindByName(name)) return def->id;
   }
@@ -42,7 +43,10 @@ int DemoSpriteId() {
 void BuildDemoScene(eng::Engine& engine) {
   eng::Scene& scene = engine.scene;
   eng::Node& root = scene.Create<eng::Node>(nullptr, "Demo");
-  eng::Sprite& follower = scene.Create<eng::Sprite>(&root, "Follower", DemoSpriteId(), 10);
+  eng::SpriteAnimator& follower = scene.Create<eng::SpriteAnimator>(&root, "Follower");
+  follower.spriteId = DemoSpriteId();
+  follower.sortingOrder = 10;
+  if (eng::Sprites().FindClip("BunnyDown")) follower.Play("BunnyDown");
   eng::TextMesh& title = scene.Create<eng::TextMesh>(&root, "Title", "Lily Path", 12.0f);
   title.color = {1, 1, 1, 1};
   title.localPosition = {-12, 6, 0};

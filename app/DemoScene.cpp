@@ -5,28 +5,15 @@
 
 #include <cmath>
 
+#include "anim/Tween.h"
 #include "engine/Engine.h"
+#include "engine/ExceptionHandler.h"
 #include "engine/Routine.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteCollection.h"
 #include "engine/TextMesh.h"
 
 namespace {
-
-// Eases from 0 to 1 overshooting the end a little before settling (the usual "back" ease).
-float EaseOutBack(float t) {
-  constexpr float c = 1.70158f;
-  const float u = t - 1;
-  return 1 + (c + 1) * u * u * u + c * u * u;
-}
-
-eng::Routine SlideIn(eng::Node& node, eng::Vec3 from, eng::Vec3 to, float seconds) {
-  for (float t = 0; t < seconds; t += eng::Engine::Current().time.deltaTime) {
-    node.localPosition = from + (to - from) * EaseOutBack(t / seconds);
-    co_await eng::NextFrame{};
-  }
-  node.localPosition = to;
-}
 
 int DemoSpriteId() {
   static const char* const kFavourites[] = {"bunny_down_sit", "carrot"};
@@ -43,6 +30,8 @@ int DemoSpriteId() {
 void BuildDemoScene(eng::Engine& engine) {
   eng::Scene& scene = engine.scene;
   eng::Node& root = scene.Create<eng::Node>(nullptr, "Demo");
+  // The error guard: an error anywhere ends the run with a message and a failing status.
+  scene.Create<eng::ExceptionHandler>(&root, "ExceptionHandler");
   eng::SpriteAnimator& follower = scene.Create<eng::SpriteAnimator>(&root, "Follower");
   follower.spriteId = DemoSpriteId();
   follower.sortingOrder = 10;
@@ -53,9 +42,11 @@ void BuildDemoScene(eng::Engine& engine) {
   scene.FinishLoading();
 
   engine.AddFrameHandler([&engine, &follower] {
+    // The demo has no quit panel: the back key ends it.
+    if (engine.input.backKeyPressed()) engine.Quit(0);
     if (engine.input.touchCount() == 0) return;
     const eng::Vec3 world = engine.camera.ScreenToWorldPoint(engine.input.GetTouch(0).position);
     follower.localPosition = {world.x, world.y, 0};
   });
-  title.StartRoutine(SlideIn(title, title.localPosition, {0, 6, 0}, 0.6f), "SlideIn");
+  title.StartRoutine(Tween::MoveToLocalPositionWithOvershoot(&title, {0, 6, 0}, 50, 1), "SlideIn");
 }

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,15 +25,18 @@ class LilypathRun : public ::testing::Test {
   test::TestArt art;  // its first sprite, a red square, is what the demo shows
 
   std::string Path(const std::string& name) const { return art.folder() + "/" + name; }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
+    std::ofstream(Path(name)) << text;
+  }
   static std::string Slurp(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  Outcome Lilypath(const std::string& args) const {
-    const std::string cmd = "LILYPATH_ASSETS_DIR='" + art.folder() + "' LILYPATH_DATA_DIR='" + Path("data") + "' '" +
+  Outcome Lilypath(const std::string& args, const std::string& assets = {}) const {
+    const std::string cmd = "LILYPATH_ASSETS_DIR='" + (assets.empty() ? art.folder() : assets) + "' LILYPATH_DATA_DIR='" + Path("data") + "' '" +
                             LILYPATH_BINARY_DIR "/app/lilypath' " + args + " >'" + Path("out.txt") + "' 2>'" +
                             Path("err.txt") + "'";
     const int raw = std::system(cmd.c_str());
@@ -86,6 +90,21 @@ TEST_F(LilypathRun, MistakesInTheCommandLineOrScriptAreNamedAndNothingRuns) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << " -> " << run.err;
   }
   EXPECT_FALSE(std::ifstream(Path("never.png")).good());
+}
+
+TEST_F(LilypathRun, TheBackKeyEndsNormallyAndAnErrorEndsThroughTheGuard) {
+  Write("back.txt", "3 key back\n");
+  const Outcome back = Lilypath("--headless --frames 100 --script '" + Path("back.txt") + "' --screenshot 50:'" +
+                                Path("late.png") + "'");
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_FALSE(std::ifstream(Path("late.png")).good()) << "the run ended at the back key";
+
+  // The error guard ends the game on any logged message that mentions an exception; a
+  // picture file of that name, missing, is such a message.
+  Write("guard/art/sprites.txt", "sprite 1 ghost no_exception_here.svg 1 1 0.5 0.5\n");
+  const Outcome guarded = Lilypath("--headless --frames 100 --screenshot 1:'" + Path("first.png") + "'", Path("guard"));
+  EXPECT_NE(guarded.status, 0);
+  EXPECT_NE(guarded.err.find("no_exception_here.svg"), std::string::npos) << guarded.err;
 }
 
 TEST_F(LilypathRun, HelpAndVersionAnswerAndEnd) {

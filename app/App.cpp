@@ -12,6 +12,7 @@
 
 #include "app/DemoScene.h"
 #include "engine/Files.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/SpriteCollection.h"
@@ -105,6 +106,8 @@ bool App::Start() {
   if (!LoadScript()) return false;
   SetDataFolder();
   FindAssets();
+  // The device's languages, for the game's choice of its first language.
+  eng::Localization::Shared().SetPreferredLocaleCodes(eng::sdl::PreferredLocales());
 
   engine_ = std::make_unique<eng::Engine>();
   if (options_.seed) engine_->random.InitState(*options_.seed);

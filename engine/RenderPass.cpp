@@ -74,62 +74,75 @@ void RenderPass::Draw(const Scene& scene, const View& view, Renderer& renderer) 
   renderer.FillRect(view.viewport, background);
   Gather(scene);
   drawn_ = 0;
-  const float ppu = view.pixelsPerUnit;
   for (const Item& item : items_) {
-    const Node& node = *item.node;
-    const Vec3 scale = node.lossyScale();
-    if (item.kind == Kind::Sprite) {
-      const Sprite& s = static_cast<const Sprite&>(node);
-      const SpriteDef* def = Sprites().Find(s.spriteId);
-      const Vec2 base = (s.size.x > 0 && s.size.y > 0) ? s.size : def ? Vec2{def->width, def->height} : Vec2{1, 1};
-      QuadDraw q;
-      q.size = {std::fabs(base.x * scale.x) * ppu, std::fabs(base.y * scale.y) * ppu};
-      if (q.size.x < kMinPixels || q.size.y < kMinPixels) continue;
-      q.texture = renderer.SpriteTexture(s.spriteId, static_cast<int>(std::ceil(base.x * ppu * RasterScale(scale.x))),
-                                         static_cast<int>(std::ceil(base.y * ppu * RasterScale(scale.y))));
-      q.position = view.ToScreen(node.position());
-      if (def) q.pivot = {def->pivotX, def->pivotY};
-      q.rotation = node.rotation();
-      q.flipX = scale.x < 0;
-      q.flipY = scale.y < 0;
-      q.color = s.color;
-      q.clip = ClipOf(node, view);
-      renderer.DrawQuad(q);
-    } else if (item.kind == Kind::Text) {
-      const TextMesh& t = static_cast<const TextMesh&>(node);
-      TextDraw d;
-      d.pixelSize = t.fontSize * TextMesh::kWorldUnitsPerPoint * std::fabs(scale.y) * ppu;
-      if (d.pixelSize < 1 || std::fabs(scale.x) * ppu < kMinPixels) continue;
-      d.text = t.text;
-      d.font = t.font;
-      d.position = view.ToScreen(node.position());
-      d.anchor = AnchorFraction(t.anchor);
-      d.align = t.alignment;
-      d.rotation = node.rotation();
-      d.flipX = scale.x < 0;
-      d.flipY = scale.y < 0;
-      d.color = t.color;
-      d.clip = ClipOf(node, view);
-      renderer.DrawText(d);
-    } else {
-      const ParticleBurst& b = static_cast<const ParticleBurst&>(node);
-      const ParticleBurst::Particle& p = b.particles()[static_cast<std::size_t>(item.particle)];
-      const float progress = ParticleBurst::Progress(p);
-      const float side = b.startSize + (b.endSize - b.startSize) * progress;
-      QuadDraw q;
-      q.size = {side * std::fabs(scale.x) * ppu, side * std::fabs(scale.y) * ppu};
-      if (q.size.x < kMinPixels || q.size.y < kMinPixels) continue;
-      const int raster = static_cast<int>(std::ceil(std::max(b.startSize, b.endSize) * ppu));
-      q.texture = renderer.SpriteTexture(b.spriteId, raster, raster);
-      q.position = view.ToScreen(node.TransformPoint({p.position.x, p.position.y, 0}));
-      q.rotation = node.rotation() + p.rotation;
-      q.color = b.color;
-      q.color.a *= 1 - progress;
-      q.clip = ClipOf(node, view);
-      renderer.DrawQuad(q);
-    }
-    ++drawn_;
+    const bool drew = item.kind == Kind::Sprite ? DrawSprite(static_cast<const Sprite&>(*item.node), view, renderer)
+                      : item.kind == Kind::Text ? DrawText(static_cast<const TextMesh&>(*item.node), view, renderer)
+                                                : DrawParticle(static_cast<const ParticleBurst&>(*item.node),
+                                                               item.particle, view, renderer);
+    if (drew) ++drawn_;
   }
+}
+
+template <class Drawing>
+void RenderPass::Place(Drawing& d, const Node& node, Vec3 scale, Color color, const View& view) const {
+  d.position = view.ToScreen(node.position());
+  d.rotation = node.rotation();
+  d.flipX = scale.x < 0;
+  d.flipY = scale.y < 0;
+  d.color = color;
+  d.clip = ClipOf(node, view);
+}
+
+bool RenderPass::DrawSprite(const Sprite& s, const View& view, Renderer& renderer) const {
+  const float ppu = view.pixelsPerUnit;
+  const Vec3 scale = s.lossyScale();
+  const SpriteDef* def = Sprites().Find(s.spriteId);
+  const Vec2 base = (s.size.x > 0 && s.size.y > 0) ? s.size : def ? Vec2{def->width, def->height} : Vec2{1, 1};
+  QuadDraw q;
+  q.size = {std::fabs(base.x * scale.x) * ppu, std::fabs(base.y * scale.y) * ppu};
+  if (q.size.x < kMinPixels || q.size.y < kMinPixels) return false;
+  q.texture = renderer.SpriteTexture(s.spriteId, static_cast<int>(std::ceil(base.x * ppu * RasterScale(scale.x))),
+                                     static_cast<int>(std::ceil(base.y * ppu * RasterScale(scale.y))));
+  if (def) q.pivot = {def->pivotX, def->pivotY};
+  Place(q, s, scale, s.color, view);
+  renderer.DrawQuad(q);
+  return true;
+}
+
+bool RenderPass::DrawText(const TextMesh& t, const View& view, Renderer& renderer) const {
+  const float ppu = view.pixelsPerUnit;
+  const Vec3 scale = t.lossyScale();
+  TextDraw d;
+  d.pixelSize = t.fontSize * TextMesh::kWorldUnitsPerPoint * std::fabs(scale.y) * ppu;
+  if (d.pixelSize < 1 || std::fabs(scale.x) * ppu < kMinPixels) return false;
+  d.text = t.text;
+  d.font = t.font;
+  d.anchor = AnchorFraction(t.anchor);
+  d.align = t.alignment;
+  Place(d, t, scale, t.color, view);
+  renderer.DrawText(d);
+  return true;
+}
+
+bool RenderPass::DrawParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer) const {
+  const float ppu = view.pixelsPerUnit;
+  const Vec3 scale = b.lossyScale();
+  const ParticleBurst::Particle& p = b.particles()[static_cast<std::size_t>(index)];
+  const float progress = ParticleBurst::Progress(p);
+  const float side = b.startSize + (b.endSize - b.startSize) * progress;
+  QuadDraw q;
+  q.size = {side * std::fabs(scale.x) * ppu, side * std::fabs(scale.y) * ppu};
+  if (q.size.x < kMinPixels || q.size.y < kMinPixels) return false;
+  const int raster = static_cast<int>(std::ceil(std::max(b.startSize, b.endSize) * ppu));
+  q.texture = renderer.SpriteTexture(b.spriteId, raster, raster);
+  Color color = b.color;
+  color.a *= 1 - progress;
+  Place(q, b, scale, color, view);
+  // Particles fly in the burst's own space and spin on their own.
+  q.position = view.ToScreen(b.TransformPoint({p.position.x, p.position.y, 0}));
+  q.rotation += p.rotation;
+  renderer.DrawQuad(q);
+  return true;
 }
 
 }  // namespace eng

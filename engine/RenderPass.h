@@ -13,6 +13,9 @@ namespace eng {
 
 class Scene;
 class Node;
+class Sprite;
+class TextMesh;
+class ParticleBurst;
 
 // How world units land on the drawing surface: the design area (letterboxed to its aspect)
 // fills viewport, with the world point `center` in its middle.
@@ -51,6 +54,13 @@ class RenderPass {
   void Gather(const Scene& scene);
   // The clip of a node: the view, narrowed by every scroll area above it.
   PixelRect ClipOf(const Node& node, const View& view) const;
+  // Sets what every drawn thing takes from its node: place, turn, flips, colour and clip.
+  template <class Drawing>
+  void Place(Drawing& d, const Node& node, Vec3 scale, Color color, const View& view) const;
+  // Each draws one thing; false when it is too small to show.
+  bool DrawSprite(const Sprite& s, const View& view, Renderer& renderer) const;
+  bool DrawText(const TextMesh& t, const View& view, Renderer& renderer) const;
+  bool DrawParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer) const;
 
   std::vector<Item> items_;
   int drawn_ = 0;

@@ -1,0 +1,63 @@
+// One audio channel on an OpenAL source: the clip, volume, mute, loop, pitch and enabled
+// settings of the channel, mirrored onto its source.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+namespace eng {
+
+// A clip decoded into an OpenAL buffer (buffer 0 when nothing mixes).
+struct LoadedClip {
+  unsigned buffer = 0;
+  float seconds = 0.0f;
+  std::string path;
+};
+
+class OpenALChannel final : public AudioChannel {
+ public:
+  // `source` is the channel's OpenAL source, or 0 when OpenAL could not be started: the
+  // channel then keeps its settings and plays nothing. `clips` is the audio facility's table.
+  OpenALChannel(std::string name, unsigned source, const std::vector<LoadedClip>& clips);
+  ~OpenALChannel() override;
+  OpenALChannel(const OpenALChannel&) = delete;
+  OpenALChannel& operator=(const OpenALChannel&) = delete;
+
+  void SetClip(int clipId) override;
+  int clip() const override { return clip_; }
+  void Play() override;
+  void Stop() override;
+  bool IsPlaying() const override;
+  void SetVolume(float volume) override;
+  float volume() const override { return volume_; }
+  // Muting silences the channel without stopping it: a muted clip plays on and ends as usual.
+  void SetMute(bool mute) override;
+  bool mute() const override { return mute_; }
+  void SetLoop(bool loop) override;
+  bool loop() const override { return loop_; }
+  void SetPitch(float pitch) override;
+  float pitch() const override { return pitch_; }
+  void SetEnabled(bool enabled) override;
+  bool enabled() const override { return enabled_; }
+
+  // The name the scene gave the channel, for the log.
+  const std::string& name() const { return name_; }
+
+ private:
+  // The gain the source gets from volume and mute.
+  void ApplyGain();
+
+  std::string name_;
+  unsigned source_;
+  const std::vector<LoadedClip>& clips_;
+  int clip_ = -1;
+  float volume_ = 1.0f;
+  bool mute_ = false;
+  bool loop_ = false;
+  float pitch_ = 1.0f;
+  bool enabled_ = true;
+};
+
+}  // namespace eng

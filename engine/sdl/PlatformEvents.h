@@ -1,0 +1,39 @@
+// What a backend gathered from its platform during one frame, in one neutral form: the window
+// backend fills it from SDL's events, the headless backend from its input script.
+#pragma once
+
+#include <vector>
+
+namespace eng {
+
+// One change of one finger. Positions are surface pixels, origin top-left, y down.
+struct FingerEvent {
+  enum class Kind { Down, Move, Up, Cancel };
+  Kind kind = Kind::Down;
+  // Small number naming the finger for as long as it touches (the mouse is finger 0).
+  int finger = 0;
+  float x = 0, y = 0;
+};
+
+struct PlatformEvents {
+  std::vector<FingerEvent> fingers;
+  // The back key (Escape, or a phone's back button) went down.
+  bool back = false;
+  // The window was asked to close.
+  bool quit = false;
+  // Focus changes, in order (true: gained).
+  std::vector<bool> focus;
+  // Mouse wheel travel in notches, positive away from the user.
+  float wheel = 0;
+  // Pointer position for the wheel, surface pixels.
+  float wheelX = 0, wheelY = 0;
+
+  void Clear() {
+    fingers.clear();
+    back = quit = false;
+    focus.clear();
+    wheel = 0;
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,153 @@
+// Draws the render pass's quads and texts with SDL_Renderer: rotation about the pivot, flips,
+// colour and alpha modulation, alpha blending, and clipping to the view.
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Copies a texture so that its pivot lands on position, turned and flipped about the pivot.
+void CopyAboutPivot(SDL_Renderer* r, SDL_Texture* texture, Vec2 position, Vec2 size, Vec2 pivot,
+                    float rotation, bool flipX, bool flipY, Color color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
+  const float px = flipX ? 1 - pivot.x : pivot.x;
+  const float py = flipY ? 1 - pivot.y : pivot.y;
+  SDL_FPoint center{px * size.x, (1 - py) * size.y};
+  const SDL_FRect dst{position.x - center.x, position.y - center.y, size.x, size.y};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
+  SDL_RenderCopyExF(r, texture, nullptr, &dst, -rotation, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace
+
+void SdlRenderer::Destroy::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : owner_(renderer), renderer_(renderer), pictures_(renderer), texts_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  texts_.SetFontFolders(SystemFontFolders());
+  CheckSize();
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::vector<std::string> SdlRenderer::SystemFontFolders() {
+  return {"/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/comfortaa",
+          "/usr/local/share/fonts"};
+}
+
+void SdlRenderer::SetFontFolders(std::vector<std::string> folders) { texts_.SetFontFolders(std::move(folders)); }
+
+int SdlRenderer::pixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlRenderer::pixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) {
+  pictures_.SetCollection(manifest, artFolder);
+}
+
+TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) {
+  return pictures_.Get(spriteId, pixelWidth, pixelHeight);
+}
+
+void SdlRenderer::CheckSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w == lastWidth_ && h == lastHeight_) return;
+  // Pictures are rasterized at their on-screen size: a new size wants new pictures.
+  lastWidth_ = w;
+  lastHeight_ = h;
+  pictures_.Clear();
+}
+
+void SdlRenderer::Clear(Color color) {
+  CheckSize();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::Clip(const PixelRect& rect) {
+  const float x0 = std::max(rect.x, 0.0f), y0 = std::max(rect.y, 0.0f);
+  const float x1 = std::min(rect.x + rect.w, static_cast<float>(lastWidth_));
+  const float y1 = std::min(rect.y + rect.h, static_cast<float>(lastHeight_));
+  if (x1 <= x0 || y1 <= y0) return false;
+  const SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  return true;
+}
+
+void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawQuad(const QuadDraw& quad) {
+  if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
+  CopyAboutPivot(renderer_, pictures_.Texture(quad.texture), quad.position, quad.size, quad.pivot, quad.rotation,
+                 quad.flipX, quad.flipY, quad.color);
+}
+
+void SdlRenderer::DrawText(const TextDraw& text) {
+  if (text.text.empty() || text.color.a <= 0 || text.pixelSize <= 0 || !Clip(text.clip)) return;
+  if (const SdlTextCache::Block* block = texts_.Get(text.font, text.pixelSize, text.align, text.text)) {
+    const float scale = text.pixelSize / static_cast<float>(block->pointSize);
+    CopyAboutPivot(renderer_, block->texture, text.position, Vec2{block->width * scale, block->height * scale},
+                   text.anchor, text.rotation, text.flipX, text.flipY, text.color);
+    return;
+  }
+  // No font: a placeholder box about the size the text would take.
+  std::size_t lines = 1, longest = 0, current = 0;
+  for (char c : text.text) {
+    if (c == '\n') {
+      ++lines;
+      current = 0;
+    } else {
+      longest = std::max(longest, ++current);
+    }
+  }
+  const Vec2 size{std::max<float>(1, longest * text.pixelSize * 0.5f), lines * text.pixelSize};
+  CopyAboutPivot(renderer_, pictures_.Texture(SdlSpritePictures::kPlaceholder), text.position, size, text.anchor,
+                 text.rotation, text.flipX, text.flipY, Color{1, 1, 1, text.color.a});
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const int w = pixelWidth(), h = pixelHeight();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log("Screenshot " + path + " could not be written: " + SDL_GetError());
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+void SdlRenderer::Present() {
+  SDL_RenderPresent(renderer_);
+  texts_.EndFrame();
+}
+
+}  // namespace eng

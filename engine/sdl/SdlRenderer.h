@@ -1,0 +1,61 @@
+// The Renderer over an SDL_Renderer: the window's accelerated one and the headless software
+// one draw through this same code, so a headless screenshot shows what the window shows.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/SdlSpritePictures.h"
+#include "engine/sdl/SdlTextCache.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Takes ownership of the SDL renderer.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Folders searched for "<font>.ttf": the game's own first, then the system's.
+  void SetFontFolders(std::vector<std::string> folders);
+  // The system folders where Debian's rounded fonts live.
+  static std::vector<std::string> SystemFontFolders();
+
+  int pixelWidth() const override;
+  int pixelHeight() const override;
+  void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) override;
+  TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) override;
+  void Clear(Color color) override;
+  void FillRect(const PixelRect& rect, Color color) override;
+  void DrawQuad(const QuadDraw& quad) override;
+  void DrawText(const TextDraw& text) override;
+  bool SaveScreenshot(const std::string& path) override;
+  void Present() override;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Renderer* r) const;
+  };
+
+  // Clips to rect (nothing is drawn when it is empty); false when nothing would show.
+  bool Clip(const PixelRect& rect);
+  // Drops the pictures when the surface changed size since the last frame.
+  void CheckSize();
+
+  // Declared first so that it goes last, after the textures made with it.
+  std::unique_ptr<SDL_Renderer, Destroy> owner_;
+  SDL_Renderer* renderer_;
+  SdlSpritePictures pictures_;
+  SdlTextCache texts_;
+  int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+}  // namespace eng

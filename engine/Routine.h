@@ -3,10 +3,14 @@
 // stopped by handle or by name, or when its node is deactivated (its frame is destroyed then,
 // so the destructors of its locals run).
 //
-//   eng::Routine Blink(Node& n) {
+//   eng::Routine Blink(eng::Node& n) {
 //     for (;;) { n.SetActive(!n.activeSelf()); co_await eng::WaitSeconds{0.5f}; }
 //   }
-//   node.StartRoutine(Blink(node), "Blink");
+//   holder.StartRoutine(Blink(lamp), "Blink");
+//
+// A routine's arguments are copied into its frame; references and pointers it takes must
+// outlive it (scene nodes always do). Lambdas that are coroutines must not capture: their
+// captures die with the lambda object, before the routine's first wait returns.
 #pragma once
 
 #include <cstdint>
@@ -23,20 +27,22 @@ class Scheduler;
 struct NextFrame {};
 // Resume at the end of this frame, after rendering.
 struct EndOfFrame {};
-// Resume once this many seconds of scaled game time have passed (never while paused).
+// Resume once this many seconds of scaled game time have passed (never while paused); always
+// at least one frame later.
 struct WaitSeconds {
   float seconds = 0;
 };
 
 // A weak reference to a started routine; stays valid (and reports not running) after the
-// routine is gone. `co_await handle` waits until that routine ends, resuming in the same
-// frame as it ends.
+// routine is gone. `co_await handle` waits until that routine ends for any reason, resuming
+// in the same frame as it ends; a handle that is not running is no wait at all.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
   explicit RoutineHandle(std::uint64_t id) : id_(id) {}
   std::uint64_t id() const { return id_; }
   bool valid() const { return id_ != 0; }
+  // True until the routine ends or is stopped (asks the current scheduler).
   bool IsRunning() const;
   friend bool operator==(RoutineHandle, RoutineHandle) = default;
 
@@ -44,7 +50,8 @@ class RoutineHandle {
   std::uint64_t id_ = 0;
 };
 
-// The coroutine type of every routine. Move-only; owns its frame until a node starts it.
+// The coroutine type of every routine. Move-only; owns its frame until a node starts it (a
+// routine that is never started is destroyed without running a line).
 class Routine {
  public:
   struct promise_type;
@@ -58,6 +65,7 @@ class Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine();
 
+  explicit operator bool() const { return static_cast<bool>(handle_); }
   // Hands the frame over to the scheduler.
   Handle Release() {
     Handle h = handle_;

@@ -1,6 +1,7 @@
 // [board][construction] Laying a level record out from the pools, the board's scale, the
 // lilies, the bonus-hint rule, and taking the board down.
 #include <algorithm>
+#include <functional>
 
 #include "BoardFixture.h"
 #include "board/TileTables.h"
@@ -218,15 +219,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, LoadErrorTest,
 
 TEST_F(ConstructionTest, BuildingWithoutALoadedLevelNamesTheMode) {
   board.GM->gameTiles.Allocate(4);
+  LoadedLevelManager& LLM = *board.LLM;
   struct Build {
-    void (LoadedLevelManager::*create)();
+    std::function<void()> create;
     const char* message;
   };
-  for (const Build& b : {Build{&LoadedLevelManager::CreateClassicLevel, "CLASSIC LEVEL WAS NOT LOADED!"},
-                         Build{&LoadedLevelManager::CreateYummyLevel, "STAR LEVEL WAS NOT LOADED!"},
-                         Build{&LoadedLevelManager::CreateMovingLevel, "MOVING LEVEL WAS NOT LOADED!"}}) {
+  const Build builds[] = {{[&] { LLM.CreateClassicLevel(); }, "CLASSIC LEVEL WAS NOT LOADED!"},
+                          {[&] { LLM.CreateYummyLevel(); }, "STAR LEVEL WAS NOT LOADED!"},
+                          {[&] { LLM.CreateMovingLevel(); }, "MOVING LEVEL WAS NOT LOADED!"}};
+  for (const Build& b : builds) {
     try {
-      (board.LLM->*b.create)();
+      b.create();
       ADD_FAILURE() << "no error for " << b.message;
     } catch (const eng::Error& e) {
       EXPECT_STREQ(e.what(), b.message);

@@ -1,4 +1,6 @@
 // [board][undo] Taking moves back, hint-rejected moves, and the moving-level revert of a drag.
+#include <functional>
+
 #include "BoardFixture.h"
 
 namespace boardtest {
@@ -64,11 +66,12 @@ TEST_F(UndoTest, WithNothingToUndoNothingSlidesOrSounds) {
 }
 
 TEST_F(UndoTest, AFinishedLevelTakesNoUndo) {
-  using End = void (GameManager::*)();
-  for (End end : {&GameManager::LevelWon, &GameManager::LevelFailed}) {
+  GameManager& GM = *board.GM;
+  const std::function<void()> ends[] = {[&] { GM.LevelWon(); }, [&] { GM.LevelFailed(); }};
+  for (const auto& end : ends) {
     StartLevel(0, 1);
     Move(0, 2, Side::Right);
-    (board.GM->*end)();
+    end();
     Undo();
     EXPECT_EQ(board.GM->movesHistory.size(), 1u);
     EXPECT_NE(At(1, 2), nullptr);

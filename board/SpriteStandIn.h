@@ -2,7 +2,7 @@
 #pragma once
 
 #if __has_include("engine/Sprite.h")
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 #else
 #include "engine/Math.h"
 #include "engine/Node.h"

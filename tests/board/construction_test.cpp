@@ -6,7 +6,7 @@
 #include "BoardFixture.h"
 #include "board/TileTables.h"
 #include "engine/Error.h"
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 
 namespace boardtest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "BoardFixture.h"
 #include "board/TileTables.h"
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 
 namespace boardtest {
 namespace {

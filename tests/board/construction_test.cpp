@@ -238,6 +238,20 @@ TEST_F(ConstructionTest, BuildingWithoutALoadedLevelNamesTheMode) {
   }
 }
 
+TEST_F(ConstructionTest, ALevelNeedingMorePiecesThanThePoolHoldsNamesThePool) {
+  std::string straights;
+  for (int i = 0; i < 25; ++i) straights += "I1 ";
+  SetLevels(0, {LevelLine(0, 5, straights)});
+  try {
+    board.GM->InitiateLevel(0, 1);
+    FAIL() << "no error";
+  } catch (const eng::Error& e) {
+    EXPECT_STREQ(e.what(), "NOT ENOUGH STRAIGHT PIECES: THE POOL HOLDS 23!");
+  }
+  EXPECT_EQ(board.straight->currID, kPiecesPerPool) << "the pieces placed stay";
+  CheckInvariants();
+}
+
 TEST_F(ConstructionTest, ARecordLongerThanItsBoardIsRefusedAtTheFirstCellBeyond) {
   SetLevels(0, {LevelLine(0, 4, kRow)});
   board.LLM->LoadClassicLevel(1);

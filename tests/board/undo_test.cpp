@@ -113,10 +113,7 @@ TEST_F(UndoTest, AHintRejectsAWrongMoveAndKeepsARightOne) {
 TEST_F(UndoTest, TheRunnersFailureSendsTheDraggedTileBack) {
   StartLevel(2, 1);
   GameManager& GM = *board.GM;
-  const eng::Vec2 from = CellWorld(0, 2);
-  Down(from);
-  MoveTo(from + eng::Vec2{0.35f, 0});
-  MoveTo(from + eng::Vec2{0.65f, 0});
+  const eng::Vec2 from = Hold(0, 2, {{0.35f, 0}, {0.65f, 0}});
   ASSERT_GT(At(0, 2)->localPosition.x, 0.2f);
   GM.standIns.revertMoveInMovingMode = true;
   Step();

@@ -58,7 +58,9 @@ void SwipeManager::Update() {
     if (check) AbandonDrag();
     eng::Node* hit = eng::Pick(World(t.position));
     Tiles* tile = hit ? hit->As<Tiles>() : nullptr;
-    if (tile && Pickable(*tile)) {
+    // A tile still sliding (back from a short drag, or an undo) is not taken: its position is
+    // not its cell's yet, and a move measured from there would leave it off its cell.
+    if (tile && Pickable(*tile) && !tile->Sliding()) {
       firstPress = t.position;
       tileScript = tile;
       swipedTile = tile;

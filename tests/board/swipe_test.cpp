@@ -148,6 +148,19 @@ TEST_F(SwipeFlowTest, ATouchDuringASlideIsIgnored) {
   EXPECT_EQ(board.GM->movesHistory.size(), 1u);
 }
 
+TEST_F(SwipeFlowTest, ATileSlidingBackCannotBeSwipedOffItsCell) {
+  SetLevels(0, {LevelLine(0, 4, kBoard4)});
+  StartLevel(0, 1);
+  // Released after 0.22 the tile slides back; a swipe that begins during that slide, from a
+  // place that is not the tile's cell, takes nothing.
+  Swipe(0, 2, {{0.35f, 0}, {0.57f, 0}, {0.57f, 0}});
+  ASSERT_TRUE(At(0, 2)->Sliding());
+  Swipe(0, 2, {{0.4f, 0}, {1.0f, 0}, {1.2f, 0}});
+  Settle();
+  EXPECT_TRUE(board.GM->movesHistory.empty());
+  EXPECT_FLOAT_EQ(At(0, 2)->localPosition.x, 0);
+}
+
 TEST_F(SwipeFlowTest, ADragLeftWhenTwoFingersLiftTogetherSlidesBack) {
   SetLevels(0, {LevelLine(0, 4, kBoard4)});
   StartLevel(0, 1);

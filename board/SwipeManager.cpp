@@ -53,14 +53,14 @@ void SwipeManager::Update() {
   }
   t = input.GetTouch(0);
 
-  if (t.phase == eng::TouchPhase::Began && !ExecMoveRunning()) {
+  // No touch is taken while a tile slides (a move, an undo, a tile going back): the cell it
+  // heads for still looks free in the grid.
+  if (t.phase == eng::TouchPhase::Began && !ExecMoveRunning() && !GM->TileSliding()) {
     // A drag whose touch went away unseen is settled before a new one begins.
     if (check) AbandonDrag();
     eng::Node* hit = eng::Pick(World(t.position));
     Tiles* tile = hit ? hit->As<Tiles>() : nullptr;
-    // A tile still sliding (back from a short drag, or an undo) is not taken: its position is
-    // not its cell's yet, and a move measured from there would leave it off its cell.
-    if (tile && Pickable(*tile) && !tile->Sliding()) {
+    if (tile && Pickable(*tile)) {
       firstPress = t.position;
       tileScript = tile;
       swipedTile = tile;

@@ -57,6 +57,24 @@ TEST_F(UndoTest, ThreeMovesAndThreeUndosRestoreTheStartingLayout) {
   EXPECT_EQ(At(1, 2), nullptr);
 }
 
+TEST_F(UndoTest, NoUndoStartsWhileATileSlides) {
+  StartLevel(0, 1);
+  Move(0, 2, Side::Right);
+  // The empty piece slides up into (0, 2); an undo pressed meanwhile would send the straight
+  // back into the same cell.
+  Hold(0, 1, {{0, 0.4f}, {0, 1.0f}});
+  ASSERT_TRUE(board.GM->TileSliding());
+  board.GM->BackupFromMove();
+  Up(CellWorld(0, 1) + eng::Vec2{0, 1.0f});
+  Settle();
+  EXPECT_EQ(board.GM->movesHistory.size(), 2u);
+  EXPECT_EQ(At(0, 2)->id, static_cast<int>(TileKind::Empty));
+  EXPECT_EQ(At(1, 2)->id, static_cast<int>(TileKind::Straight));
+  Undo();
+  EXPECT_EQ(board.GM->movesHistory.size(), 1u);
+  EXPECT_EQ(At(0, 1)->id, static_cast<int>(TileKind::Empty));
+}
+
 TEST_F(UndoTest, WithNothingToUndoNothingSlidesOrSounds) {
   StartLevel(0, 1);
   const int sounds = board.GM->standIns.tileSwipeSounds;

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "data/HintRecords.h"
+#include "engine/Node.h"
 
-class HintsManager {
+// The scene's hints manager (HM). The hint timer, the bonus hint and the in-level timer text
+// build on these fields.
+class HintsManager : public eng::Node {
  public:
   // Solution of level i of each mode at position i, in the hints file's order.
   std::vector<Hints> classicHintList;
@@ -21,10 +24,13 @@ class HintsManager {
   // Seconds counted towards the next free hint; -1 while the budget is full.
   int timeFromStart = 0;
 
-  // The first-start steps: old working copy removed, packaged copy written (the working folder
-  // is the levels file's, made first). The FirstStart routine runs these, then waits one frame.
+  // Routine: a fresh working copy on a first run. Removes the old copy, runs CopyHintsFiles to
+  // its end, then waits one frame.
+  eng::Routine FirstStart();
+  // Routine: copies the packaged hints file into the working folder.
+  eng::Routine CopyHintsFiles();
+  // The same steps at once, without the frame waits (tools, tests).
   void FirstStartNow();
-  // The copy step (the CopyHintsFiles routine).
   void CopyHintsFilesNow();
   // Empties the three lists and parses the working copy into them. Raises "FILE CONTAINING
   // HINTS IS MISSING!" when there is none; a line whose steps run past its end is logged with

@@ -1,5 +1,5 @@
 // The engine of one run (or one test): the scene, the routine scheduler, the clocks, input,
-// the camera, randomness, and the backend's facilities, with the one function that runs a
+// the camera, randomness, stored preferences, and the backend's facilities, with the one function that runs a
 // frame. The order of a frame is written down once, in Engine.cpp.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -72,6 +73,7 @@ class Engine {
   Input input;
   Camera camera;
   Random random;
+  Prefs prefs;
   Scheduler scheduler;
   Scene scene{&scheduler};
   // Set by the backend; null when there is no sound.

@@ -215,6 +215,9 @@ void Scheduler::ResumeSnapshot(std::vector<std::uint64_t>& list, std::vector<std
                                detail::WaitKind kind) {
   snapshot.clear();
   snapshot.swap(list);
+  // The two buffers trade places every frame: give the new list the room the old one had,
+  // so a steady frame never grows either of them.
+  if (list.capacity() < snapshot.capacity()) list.reserve(snapshot.capacity());
   for (std::size_t i = 0; i < snapshot.size(); ++i) {
     const std::uint64_t id = snapshot[i];
     Record* r = Find(id);

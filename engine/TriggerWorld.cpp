@@ -75,7 +75,7 @@ void TriggerWorld::Update() {
       ++j;
     }
   }
-  contacts_.swap(next_);
+  contacts_.assign(next_.begin(), next_.end());  // a copy keeps both capacities
   for (std::size_t e = 0; e < events_.size(); ++e) Deliver(events_[e]);
 }
 

@@ -1,0 +1,33 @@
+// The error guard's log listener.
+#include "engine/ExceptionHandler.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+ExceptionHandler::~ExceptionHandler() {
+  if (listener_) RemoveLogListener(listener_);
+}
+
+void ExceptionHandler::OnEnable() {
+  if (!listener_) {
+    listener_ = AddLogListener([this](const std::string& m, const std::string& s) { HandleLog(m, s); });
+  }
+}
+
+void ExceptionHandler::OnDisable() {
+  if (listener_) RemoveLogListener(listener_);
+  listener_ = 0;
+}
+
+void ExceptionHandler::HandleLog(const std::string& message, const std::string& stackText) {
+  output = message;
+  stack = stackText;
+  isException = message.find("Exception") != std::string::npos || message.find("exception") != std::string::npos;
+  if (isException && Engine::Exists()) {
+    Engine::Current().Quit(kExitStatus, stack.empty() ? output : output + "\n" + stack);
+  }
+}
+
+}  // namespace eng

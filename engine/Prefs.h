@@ -1,0 +1,44 @@
+// Stored preferences: integer values under string keys, kept in memory and written out only
+// by an explicit Flush, atomically, as a small text file ("key=value" lines) in the
+// persistent data folder. A file that cannot be read, or a damaged line, is logged and the
+// game goes on from the defaults; the damaged file is kept beside it, so nothing is lost.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace eng {
+
+class Prefs {
+ public:
+  // The file's name inside the persistent data folder.
+  static constexpr const char* kFileName = "prefs.txt";
+
+  bool HasKey(const std::string& key);
+  // The value under key, or fallback when there is none.
+  int Get(const std::string& key, int fallback = 0);
+  // Keys are one line of text, not empty; any other key is refused with a log line.
+  void Set(const std::string& key, int value);
+  void Delete(const std::string& key);
+  void DeleteAll();
+  // Writes every value out (the whole file, atomically); false, logged, when it cannot.
+  bool Flush();
+
+  // Reads the file now (otherwise it is read on first use, once the data folder is known);
+  // values set before are replaced.
+  void Load();
+  // The file this instance reads and writes: the persistent data folder's, unless set.
+  std::string path() const;
+  void SetPath(const std::string& path) { path_ = path; }
+
+ private:
+  void EnsureLoaded() {
+    if (!loaded_) Load();
+  }
+
+  std::map<std::string, int> values_;  // sorted: the file comes out the same every time
+  std::string path_;
+  bool loaded_ = false;
+};
+
+}  // namespace eng

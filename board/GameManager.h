@@ -119,8 +119,12 @@ class GameManager : public eng::Node {
   void DestroyReferences();
 
   // --- moves -----------------------------------------------------------------------------
-  // Takes the last move back: removes it and slides the tile one cell the other way.
+  // Takes the last move back: removes it and slides the tile one cell the other way. Does
+  // nothing while a tile of the board slides (see TileSliding).
   void BackupFromMove();
+  // Whether a tile of the board is sliding. The grid changes only when a slide ends, so a
+  // cell that a sliding tile heads for still looks free: no other move may start meanwhile.
+  bool TileSliding() const;
 
   // --- level lifecycle (the lifecycle fills the parts that need the runner and the HUD) -----
   // Loads and builds level `id` (from 1) of mode `type`, then starts it.

@@ -7,6 +7,7 @@
 
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "sound/SoundSwitches.h"
 
 class AudioManager;
 class ClassicLevelManager;
@@ -28,7 +29,9 @@ namespace eng {
 class Sprite;
 }
 
-class GameFlowManager : public eng::Node {
+// The three sound switches (allSounds, music, sounds) are the SoundSwitches part, which the
+// sound player reads.
+class GameFlowManager : public eng::Node, public SoundSwitches {
  public:
   // --- references wired in the scene ---------------------------------------------------------
   LevelManager* LM = nullptr;
@@ -46,12 +49,6 @@ class GameFlowManager : public eng::Node {
   ClassicScrollScript* CSS = nullptr;
   YummyScrollScript* YSS = nullptr;
   MovingScrollScript* MSS = nullptr;
-
-  // --- settings ------------------------------------------------------------------------------
-  // The sound switches: master, music, effects.
-  bool allSounds = true;
-  bool music = true;
-  bool sounds = true;
 
   // --- scene values --------------------------------------------------------------------------
   // Full-screen splash picture shown during start-up, and the root of the game's objects.

@@ -140,14 +140,9 @@ void UIManager::SetAllLevelTexts() {
   RefreshHintsCount();
 }
 
-// --- screen layout and sound ------------------------------------------------------------------
+// --- screen layout ----------------------------------------------------------------------------
 
 eng::Routine ResolutionManager::CheckResolution() { co_return; }
-
-eng::Routine AudioManager::InitializeSoundsAndMusic() {
-  initialized = true;
-  co_return;
-}
 
 // --- selection pages --------------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // Thin stand-ins for the interface the game flow drives before the real one exists: the menus,
-// panels and HUD (UIManager), the screen layout, the sound player, and the three level-selection
-// pages with their scroll positioners. Each keeps the names, the fields the flow reads and the
-// panel positions that the flow's decisions rest on; the interface and sound work replaces them.
+// panels and HUD (UIManager), the screen layout, and the three level-selection pages with their
+// scroll positioners. Each keeps the names, the fields the flow reads and the
+// panel positions that the flow's decisions rest on; the interface work replaces them.
 #pragma once
 
 #include <string>
@@ -84,13 +84,6 @@ class UIManager : public eng::Node {
 class ResolutionManager : public eng::Node {
  public:
   eng::Routine CheckResolution();
-};
-
-// Music and sound effects.
-class AudioManager : public eng::Node {
- public:
-  bool initialized = false;
-  eng::Routine InitializeSoundsAndMusic();
 };
 
 // A level button of a selection page: its mode and 1-based level number.

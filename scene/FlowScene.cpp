@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "engine/Engine.h"
+#include "engine/Files.h"
+
 namespace {
 
 // Sprite ids of the collection (assets/art/sprites.txt) used here.
@@ -51,7 +54,9 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   s.HM = &scene.Create<HintsManager>(root, "HintsManager");
   s.LcM = &scene.Create<LocalizationHolder>(root, "LocalizationManager").manager;
   s.RM = &scene.Create<ResolutionManager>(root, "ResolutionManager");
-  s.AM = &scene.Create<AudioManager>(root, "AudioManager");
+  eng::Engine& engine = eng::Engine::Current();
+  s.AM = &scene.Create<AudioManager>(root, "AudioManager", engine.audio, engine.random);
+  s.AM->LoadClips(eng::files::AssetsPath() + "/sounds");
   s.UIM = &scene.Create<UIManager>(root, "UIManager");
   s.GFM = &scene.Create<GameFlowManager>(root, "GameFlowManager");
   GameFlowManager& GFM = *s.GFM;
@@ -118,6 +123,7 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   GFM.LcM = s.LcM;
   GFM.RM = s.RM;
   GFM.AM = s.AM;
+  s.AM->GFM = &GFM;
   GFM.LLM = board.LLM;
   GFM.CLM = s.CLM;
   GFM.YLM = s.YLM;

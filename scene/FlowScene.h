@@ -12,6 +12,7 @@
 #include "flow/GameFlowManager.h"
 #include "flow/InterfaceStandIns.h"
 #include "scene/BoardScene.h"
+#include "sound/AudioManager.h"
 #include "ui/LocalizationManager.h"
 
 // The scene object that holds the localization (a plain class) for the whole run.

@@ -49,7 +49,7 @@ TEST_F(StartUpTest, FirstStartCopiesBothFilesWritesANewSaveAndStoresTheDefaults)
   for (const char* key : {"allSounds", "music", "sounds", "language"}) EXPECT_EQ(StoredPref(key), 1) << key;
   EXPECT_EQ(StoredPref("firstRunOfTheGame"), 0);
   EXPECT_EQ(flow.UIM->mainMenuEntrances, 1);
-  EXPECT_TRUE(flow.AM->initialized);
+  EXPECT_TRUE(Logged("Audio set to loaded values."));
 }
 
 // An installation that has run before: its own working copies (one classic level fewer than

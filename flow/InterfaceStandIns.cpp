@@ -144,11 +144,6 @@ void UIManager::SetAllLevelTexts() {
 
 eng::Routine ResolutionManager::CheckResolution() { co_return; }
 
-eng::Routine AudioManager::InitializeSoundsAndMusic() {
-  initialized = true;
-  co_return;
-}
-
 // --- selection pages --------------------------------------------------------------------------
 
 void LevelPageStandIn::SetLevels(std::vector<OneSaveLevel>& savedLevels) {

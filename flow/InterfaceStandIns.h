@@ -86,13 +86,6 @@ class ResolutionManager : public eng::Node {
   eng::Routine CheckResolution();
 };
 
-// Music and sound effects.
-class AudioManager : public eng::Node {
- public:
-  bool initialized = false;
-  eng::Routine InitializeSoundsAndMusic();
-};
-
 // A level button of a selection page: its mode and 1-based level number.
 class LevelSelectionButton : public eng::Node {
  public:

@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "flow/GameFlowManager.h"
 #include "flow/InterfaceStandIns.h"
+#include "sound/AudioManager.h"
 #include "flow/ResultRecording.h"
 #include "ui/LocalizationManager.h"
 

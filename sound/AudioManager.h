@@ -75,8 +75,9 @@ class AudioManager : public eng::Node {
   // Stops the footsteps.
   void StopBunnySound();
 
-  // The three switch buttons: each changes the switches as the button does and starts or
-  // stops music and effects to match. The caller stores the switches afterwards.
+  // The three switch buttons (all sounds, music, sounds): each changes the switches as its
+  // button does and starts or stops music and effects to match; the menu shows the new
+  // states and stores the switches afterwards.
   void SwitchAllSounds();
   void SwitchMusic();
   void SwitchSounds();
@@ -93,6 +94,7 @@ class AudioManager : public eng::Node {
     float fadeInThreshold;
     float volume;
   };
+  // [0] the first song, [1] the second.
   static const Song kSongs[2];
 
   // Starts a song change, ending one that is still under way first: two changes at once
@@ -106,16 +108,22 @@ class AudioManager : public eng::Node {
   void Switch(bool SoundSwitches::*own, bool SoundSwitches::*other, void (AudioManager::*apply)(bool));
   // The flow object's switches, or defaults (all on) while the scene has set none.
   SoundSwitches& switches() { return GFM ? *GFM : defaultSwitches_; }
+  // A channel of the audio facility under that name, or a silent stand-in.
   eng::AudioChannel* MakeChannel(const std::string& name);
   // The effect clip at that index, or -1 (silence) past the end of the table.
   int EffectClip(int index) const;
   // The clip table slot a line of the clip list names, or null for an unknown one.
   int* ClipSlot(const std::string& table, int index);
 
+  // The audio facility (null: none, the channels are silent stand-ins) and the game's
+  // random source (song choice, slide and splash variants, footstep clip and pitch).
   eng::Audio* audio_;
   eng::Random& random_;
+  // The stand-in channels, when there is no audio facility.
   std::vector<std::unique_ptr<SilentChannel>> silentChannels_;
+  // Switches to read while the scene has set no flow object.
   SoundSwitches defaultSwitches_;
+  // The click, from the clip list's "button" table.
   int buttonClip_ = -1;
 
   // Which song is current: false the first, true the second (after a song change).

@@ -44,12 +44,19 @@ void GameManager::CreateStartEnd(bool startend, int x, int y, int rotation, bool
 }
 
 void GameManager::BackupFromMove() {
-  if (!playing || movesHistory.empty()) return;
+  if (!playing || movesHistory.empty() || TileSliding()) return;
   const MovesHistory last = movesHistory.back();
   Tiles* tile = FindGameObjectFromID(last.id);
   if (!tile || last.move < 0 || last.move > 3) return;
   movesHistory.pop_back();
   tile->MoveMe(kUndoVectors[last.move], true, this);
+}
+
+bool GameManager::TileSliding() const {
+  for (int x = 0; x < gameTiles.size(); ++x)
+    for (int y = 0; y < gameTiles.size(); ++y)
+      if (const Tiles* tile = gameTiles.At(x, y); tile && tile->Sliding()) return true;
+  return false;
 }
 
 Tiles* GameManager::FindGameObjectFromID(int id) const {

@@ -13,6 +13,7 @@
 #include "engine/Routine.h"
 
 struct Save;
+class GameFlowManager;
 class LoadedLevelManager;
 class Tiles;
 
@@ -35,6 +36,8 @@ struct BoardStandIns {
   // How often the won and the lost sequence began.
   int levelsWon = 0;
   int levelsFailed = 0;
+  // Bunny.MoveBunnySomeTiles: tiles the runner was asked to walk by the steps of moving hints.
+  int runnerTilesAskedByHints = 0;
 };
 
 class GameManager : public eng::Node {
@@ -45,6 +48,7 @@ class GameManager : public eng::Node {
   static constexpr int kReachedEnd = 9;
 
   // --- references set by the scene -------------------------------------------------------
+  GameFlowManager* GFM = nullptr;
   LoadedLevelManager* LLM = nullptr;
   // The board grid, indexed [x, y].
   TileGrid gameTiles;
@@ -115,8 +119,12 @@ class GameManager : public eng::Node {
   void DestroyReferences();
 
   // --- moves -----------------------------------------------------------------------------
-  // Takes the last move back: removes it and slides the tile one cell the other way.
+  // Takes the last move back: removes it and slides the tile one cell the other way. Does
+  // nothing while a tile of the board slides (see TileSliding).
   void BackupFromMove();
+  // Whether a tile of the board is sliding. The grid changes only when a slide ends, so a
+  // cell that a sliding tile heads for still looks free: no other move may start meanwhile.
+  bool TileSliding() const;
 
   // --- level lifecycle (the lifecycle fills the parts that need the runner and the HUD) -----
   // Loads and builds level `id` (from 1) of mode `type`, then starts it.
@@ -156,6 +164,28 @@ class GameManager : public eng::Node {
   void PlayTileCreationSound();
   // Bunny.RefreshPositionOnTile: keeps the runner on a tile that slides under it.
   void RefreshRunnerPositionOnTile();
-  // Hint playback's HideHint.
+
+  // --- hint playback -----------------------------------------------------------------------
+  // Plays the level's stored solution (moving or classic/yummy form) and waits for it.
+  eng::Routine PositionHintObjects();
+  // A classic or yummy hint: each move shown until made, then the level won.
+  eng::Routine PositionClassicHint();
+  // A moving hint: moves and waits for the runner, then won or lost by the path.
+  eng::Routine PositionMovingHint();
+  // Marks one move (selector on the target cell, pulsing tile, gliding hand) until it is made.
+  eng::Routine WaitForMove(int id, int move);
+  // Lets the runner walk some tiles while the selector is hidden.
+  eng::Routine WaitForBunny(int numberOfTiles);
+  // The hand's glide from the tile toward the target cell, again and again until stopped.
+  eng::Routine MoveWithHand(eng::Vec3 from, eng::Vec3 to);
+  // Ends a hint: enabledHint false, hand and selector hidden.
   void HideHint();
+
+ private:
+  // Bunny.MoveBunnySomeTiles and the runner's pace during a moving hint (filled by the runner).
+  eng::Routine MoveRunnerSomeTiles(int numberOfTiles);
+  void SetRunnerPaceForHint();
+  // The hint of the level in play, or null (logged) when the hints file has none.
+  const Hints* ClassicHintOfThisLevel() const;
+  const MovingHints* MovingHintOfThisLevel() const;
 };

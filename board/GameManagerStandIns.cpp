@@ -22,4 +22,3 @@ void GameManager::PlayTileCreationSound() { ++standIns.tileCreationSounds; }
 
 void GameManager::RefreshRunnerPositionOnTile() {}
 
-void GameManager::HideHint() {}

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The save list entry of a level, or a fresh one when the save holds no entry for it yet
-// (a level shown before the save was padded is simply not played yet).
-OneSaveLevel SavedResult(const std::vector<OneSaveLevel>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : OneSaveLevel{};
-}
-
 // Finds record i of a mode's list, or raises the load error naming it.
 template <class Record>
 const Record& RecordAt(const std::vector<Record>& list, int i) {
@@ -27,48 +21,40 @@ const Record& RecordAt(const std::vector<Record>& list, int i) {
 
 }  // namespace
 
-void LoadedLevelManager::LoadClassicLevel(int id) {
+template <class Record>
+const Record& LoadedLevelManager::LoadRecord(const std::vector<Record>& list, const std::vector<OneSaveLevel>& saved, int id) {
   const int i = id - 1;
-  const OneClassicLevel& level = RecordAt(LevelManager::classicLevelsList, i);
+  const Record& level = RecordAt(list, i);
   sizeOfGame = level.size;
   SM->SetSize(level.size);
+  timeToStart = level.timeToStart;
+  GM->thisLevelID = i;
+  // A level the save holds no entry for yet (the save is padded at start-up) is simply not
+  // played yet.
+  const OneSaveLevel best = i < static_cast<int>(saved.size()) ? saved[static_cast<std::size_t>(i)] : OneSaveLevel{};
+  bestStars = best.mrkvas;
+  bestMoves = best.moves;
+  return level;
+}
+
+void LoadedLevelManager::LoadClassicLevel(int id) {
+  const OneClassicLevel& level = LoadRecord(LevelManager::classicLevelsList, GM->SavedProgress().classicLevelsSave, id);
   movesForThreeStars = level.movesForThreeMrkvas;
   movesForTwoStars = movesForThreeStars + 3;
   loadedClassicTiles = &level.tiles;
-  timeToStart = level.timeToStart;
-  GM->thisLevelID = i;
-  const OneSaveLevel saved = SavedResult(GM->SavedProgress().classicLevelsSave, i);
-  bestStars = saved.mrkvas;
-  bestMoves = saved.moves;
 }
 
 void LoadedLevelManager::LoadYummyLevel(int id) {
-  const int i = id - 1;
-  const OneYummyLevel& level = RecordAt(LevelManager::yummyLevelsList, i);
-  sizeOfGame = level.size;
-  SM->SetSize(level.size);
-  loadedYummyTiles = &level.tiles;
-  timeToStart = level.timeToStart;
-  GM->thisLevelID = i;
-  const OneSaveLevel saved = SavedResult(GM->SavedProgress().yummyLevelsSave, i);
-  bestStars = saved.mrkvas;
-  bestMoves = saved.moves;
+  loadedYummyTiles = &LoadRecord(LevelManager::yummyLevelsList, GM->SavedProgress().yummyLevelsSave, id).tiles;
 }
 
 void LoadedLevelManager::LoadMovingLevel(int id) {
-  const int i = id - 1;
-  const OneMovingLevel& level = RecordAt(LevelManager::movingLevelsList, i);
-  sizeOfGame = level.size;
-  SM->SetSize(level.size);
+  const OneMovingLevel& level = LoadRecord(LevelManager::movingLevelsList, GM->SavedProgress().movingLevelsSave, id);
   movesForThreeStars = level.movesForThreeMrkvas;
   movesForTwoStars = movesForThreeStars + 3;
   loadedMovingTiles = &level.tiles;
   // The runner of a moving level always starts by itself, whatever the record says.
   timeToStart = 6;
-  GM->thisLevelID = i;
-  const OneSaveLevel saved = SavedResult(GM->SavedProgress().movingLevelsSave, i);
-  bestStars = saved.mrkvas;
-  bestMoves = saved.moves;
 }
 
 void LoadedLevelManager::CreateClassicLevel() { CreateLevel(loadedClassicTiles, "CLASSIC LEVEL WAS NOT LOADED!"); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/LevelRecords.h"
+#include "data/Save.h"
 #include "engine/Node.h"
 
 class GameManager;
@@ -50,6 +51,10 @@ class LoadedLevelManager : public eng::Node {
   void DestroyLevel();
 
  private:
+  // The loading steps shared by the modes: the record (or the load error), its size, start
+  // value and index, and the level's best results; returns the record.
+  template <class Record>
+  const Record& LoadRecord(const std::vector<Record>& list, const std::vector<OneSaveLevel>& saved, int id);
   // The construction walk shared by the modes: entry k into cell (k mod n, n - 1 - k div n).
   template <class Tile>
   void CreateLevel(const std::vector<Tile>* entries, const char* notLoaded);

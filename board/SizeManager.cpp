@@ -1,7 +1,7 @@
 // Switching the board's layout between 4 x 4 and 5 x 5.
 #include "board/SizeManager.h"
 
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 
 void SizeManager::Setup() {
   SetFourTiles();

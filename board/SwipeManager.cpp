@@ -53,7 +53,9 @@ void SwipeManager::Update() {
   }
   t = input.GetTouch(0);
 
-  if (t.phase == eng::TouchPhase::Began && !ExecMoveRunning()) {
+  // No touch is taken while a tile slides (a move, an undo, a tile going back): the cell it
+  // heads for still looks free in the grid.
+  if (t.phase == eng::TouchPhase::Began && !ExecMoveRunning() && !GM->TileSliding()) {
     // A drag whose touch went away unseen is settled before a new one begins.
     if (check) AbandonDrag();
     eng::Node* hit = eng::Pick(World(t.position));

@@ -8,7 +8,7 @@
 #include "board/LoadedLevelManager.h"
 #include "board/TileTables.h"
 #include "engine/Engine.h"
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 
 namespace {
 

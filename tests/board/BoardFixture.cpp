@@ -157,10 +157,16 @@ void BoardFixture::Cancel() {
   Step();
 }
 
-void BoardFixture::Swipe(int x, int y, const std::vector<eng::Vec2>& offsets) {
+eng::Vec2 BoardFixture::Hold(int x, int y, const std::vector<eng::Vec2>& offsets) {
   const eng::Vec2 from = CellWorld(x, y);
   Down(from);
-  for (std::size_t i = 0; i + 1 < offsets.size(); ++i) MoveTo(from + offsets[i]);
+  for (const eng::Vec2& d : offsets) MoveTo(from + d);
+  return from;
+}
+
+void BoardFixture::Swipe(int x, int y, const std::vector<eng::Vec2>& offsets) {
+  const std::vector<eng::Vec2> held(offsets.begin(), offsets.empty() ? offsets.end() : offsets.end() - 1);
+  const eng::Vec2 from = Hold(x, y, held);
   Up(from + (offsets.empty() ? eng::Vec2{} : offsets.back()));
 }
 

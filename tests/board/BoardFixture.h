@@ -55,8 +55,10 @@ class BoardFixture : public ::testing::Test {
   void MoveTo(eng::Vec2 world);
   void Up(eng::Vec2 world);
   void Cancel();
-  // A whole swipe from the middle of cell (x, y): down, then one frame per offset (world
-  // units from the starting point), then up at the last one.
+  // A finger down on the middle of cell (x, y), then moved one frame per offset (world units
+  // from there) and kept down; returns where it went down.
+  eng::Vec2 Hold(int x, int y, const std::vector<eng::Vec2>& offsets);
+  // A whole swipe: Hold through every offset but the last, then up at the last one.
   void Swipe(int x, int y, const std::vector<eng::Vec2>& offsets);
 
   // The board's invariants: every grid tile sits at its slot once nothing slides, each

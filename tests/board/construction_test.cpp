@@ -1,11 +1,12 @@
 // [board][construction] Laying a level record out from the pools, the board's scale, the
 // lilies, the bonus-hint rule, and taking the board down.
 #include <algorithm>
+#include <functional>
 
 #include "BoardFixture.h"
 #include "board/TileTables.h"
 #include "engine/Error.h"
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 
 namespace boardtest {
 namespace {
@@ -218,21 +219,37 @@ INSTANTIATE_TEST_SUITE_P(Levels, LoadErrorTest,
 
 TEST_F(ConstructionTest, BuildingWithoutALoadedLevelNamesTheMode) {
   board.GM->gameTiles.Allocate(4);
+  LoadedLevelManager& LLM = *board.LLM;
   struct Build {
-    void (LoadedLevelManager::*create)();
+    std::function<void()> create;
     const char* message;
   };
-  for (const Build& b : {Build{&LoadedLevelManager::CreateClassicLevel, "CLASSIC LEVEL WAS NOT LOADED!"},
-                         Build{&LoadedLevelManager::CreateYummyLevel, "STAR LEVEL WAS NOT LOADED!"},
-                         Build{&LoadedLevelManager::CreateMovingLevel, "MOVING LEVEL WAS NOT LOADED!"}}) {
+  const Build builds[] = {{[&] { LLM.CreateClassicLevel(); }, "CLASSIC LEVEL WAS NOT LOADED!"},
+                          {[&] { LLM.CreateYummyLevel(); }, "STAR LEVEL WAS NOT LOADED!"},
+                          {[&] { LLM.CreateMovingLevel(); }, "MOVING LEVEL WAS NOT LOADED!"}};
+  for (const Build& b : builds) {
     try {
-      (board.LLM->*b.create)();
+      b.create();
       ADD_FAILURE() << "no error for " << b.message;
     } catch (const eng::Error& e) {
       EXPECT_STREQ(e.what(), b.message);
     }
     EXPECT_EQ(board.straight->currID, 0);
   }
+}
+
+TEST_F(ConstructionTest, ALevelNeedingMorePiecesThanThePoolHoldsNamesThePool) {
+  std::string straights;
+  for (int i = 0; i < 25; ++i) straights += "I1 ";
+  SetLevels(0, {LevelLine(0, 5, straights)});
+  try {
+    board.GM->InitiateLevel(0, 1);
+    FAIL() << "no error";
+  } catch (const eng::Error& e) {
+    EXPECT_STREQ(e.what(), "NOT ENOUGH STRAIGHT PIECES: THE POOL HOLDS 23!");
+  }
+  EXPECT_EQ(board.straight->currID, kPiecesPerPool) << "the pieces placed stay";
+  CheckInvariants();
 }
 
 TEST_F(ConstructionTest, ARecordLongerThanItsBoardIsRefusedAtTheFirstCellBeyond) {

@@ -70,8 +70,7 @@ TEST_P(SwipeTest, OneFinger) {
   Tiles* touched = At(c.x, c.y);
   auto expected = Layout();
 
-  const eng::Vec2 from = CellWorld(c.x, c.y);
-  Down(from);
+  const eng::Vec2 from = Hold(c.x, c.y, {});
   EXPECT_EQ(board.swipe->check, c.picked);
   for (std::size_t i = 0; i + 1 < c.offsets.size(); ++i) MoveTo(from + c.offsets[i]);
   if (c.direction == kUndecided) {
@@ -137,10 +136,7 @@ TEST_F(SwipeFlowTest, YummyLevelsRecordMovesButShowNoCount) {
 TEST_F(SwipeFlowTest, ATouchDuringASlideIsIgnored) {
   SetLevels(0, {LevelLine(0, 4, kBoard4)});
   StartLevel(0, 1);
-  const eng::Vec2 from = CellWorld(0, 2);
-  Down(from);
-  MoveTo(from + eng::Vec2{0.4f, 0});
-  MoveTo(from + eng::Vec2{1.0f, 0});
+  const eng::Vec2 from = Hold(0, 2, {{0.4f, 0}, {1.0f, 0}});
   ASSERT_TRUE(board.swipe->ExecMoveRunning());
   Up(from + eng::Vec2{1.0f, 0});
   // A second finger goes down on the other straight while the first slide runs.
@@ -152,13 +148,23 @@ TEST_F(SwipeFlowTest, ATouchDuringASlideIsIgnored) {
   EXPECT_EQ(board.GM->movesHistory.size(), 1u);
 }
 
+TEST_F(SwipeFlowTest, ATileSlidingBackCannotBeSwipedOffItsCell) {
+  SetLevels(0, {LevelLine(0, 4, kBoard4)});
+  StartLevel(0, 1);
+  // Released after 0.22 the tile slides back; a swipe that begins during that slide, from a
+  // place that is not the tile's cell, takes nothing.
+  Swipe(0, 2, {{0.35f, 0}, {0.57f, 0}, {0.57f, 0}});
+  ASSERT_TRUE(At(0, 2)->Sliding());
+  Swipe(0, 2, {{0.4f, 0}, {1.0f, 0}, {1.2f, 0}});
+  Settle();
+  EXPECT_TRUE(board.GM->movesHistory.empty());
+  EXPECT_FLOAT_EQ(At(0, 2)->localPosition.x, 0);
+}
+
 TEST_F(SwipeFlowTest, ADragLeftWhenTwoFingersLiftTogetherSlidesBack) {
   SetLevels(0, {LevelLine(0, 4, kBoard4)});
   StartLevel(0, 1);
-  const eng::Vec2 from = CellWorld(0, 2);
-  Down(from);
-  MoveTo(from + eng::Vec2{0.35f, 0});
-  MoveTo(from + eng::Vec2{0.65f, 0});
+  const eng::Vec2 from = Hold(0, 2, {{0.35f, 0}, {0.65f, 0}});
   ASSERT_GT(At(0, 2)->localPosition.x, 0.2f);
   // A second finger, then both lift within one frame: the handler never sees one finger end.
   engine.input.FingerDown(1, Screen(CellWorld(2, 0)));

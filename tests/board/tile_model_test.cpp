@@ -2,10 +2,11 @@
 // curve over a tile is smooth, pictures and draw orders, rising and falling.
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
 #include "BoardFixture.h"
 #include "board/TileTables.h"
-#include "board/SpriteStandIn.h"
+#include "engine/Sprite.h"
 
 namespace boardtest {
 namespace {
@@ -125,6 +126,15 @@ TEST_F(TileModelTest, KindsComeFromTheTag) {
       EXPECT_EQ(t.OpenSides(), 0) << c.tag;
     }
   }
+}
+
+TEST_F(TileModelTest, ARotationOutsideTheFourTurnsFailsLoudlyAndTurnsNothing) {
+  Tiles& t = Tile(TileKind::Straight, 1);
+  const float turned = t.child->localRotation;
+  t.rotation = 7;
+  EXPECT_THROW(t.CheckEverything(), std::out_of_range);
+  EXPECT_FLOAT_EQ(t.child->localRotation, turned);
+  EXPECT_EQ(tiles::PlacedMarkers(TileKind::Straight, 7)[0].placed, false);
 }
 
 TEST_F(TileModelTest, PicturesFollowTurnAndMobility) {

@@ -1,4 +1,6 @@
 // [board][undo] Taking moves back, hint-rejected moves, and the moving-level revert of a drag.
+#include <functional>
+
 #include "BoardFixture.h"
 
 namespace boardtest {
@@ -55,6 +57,24 @@ TEST_F(UndoTest, ThreeMovesAndThreeUndosRestoreTheStartingLayout) {
   EXPECT_EQ(At(1, 2), nullptr);
 }
 
+TEST_F(UndoTest, NoUndoStartsWhileATileSlides) {
+  StartLevel(0, 1);
+  Move(0, 2, Side::Right);
+  // The empty piece slides up into (0, 2); an undo pressed meanwhile would send the straight
+  // back into the same cell.
+  Hold(0, 1, {{0, 0.4f}, {0, 1.0f}});
+  ASSERT_TRUE(board.GM->TileSliding());
+  board.GM->BackupFromMove();
+  Up(CellWorld(0, 1) + eng::Vec2{0, 1.0f});
+  Settle();
+  EXPECT_EQ(board.GM->movesHistory.size(), 2u);
+  EXPECT_EQ(At(0, 2)->id, static_cast<int>(TileKind::Empty));
+  EXPECT_EQ(At(1, 2)->id, static_cast<int>(TileKind::Straight));
+  Undo();
+  EXPECT_EQ(board.GM->movesHistory.size(), 1u);
+  EXPECT_EQ(At(0, 1)->id, static_cast<int>(TileKind::Empty));
+}
+
 TEST_F(UndoTest, WithNothingToUndoNothingSlidesOrSounds) {
   StartLevel(0, 1);
   const int sounds = board.GM->standIns.tileSwipeSounds;
@@ -64,11 +84,12 @@ TEST_F(UndoTest, WithNothingToUndoNothingSlidesOrSounds) {
 }
 
 TEST_F(UndoTest, AFinishedLevelTakesNoUndo) {
-  using End = void (GameManager::*)();
-  for (End end : {&GameManager::LevelWon, &GameManager::LevelFailed}) {
+  GameManager& GM = *board.GM;
+  const std::function<void()> ends[] = {[&] { GM.LevelWon(); }, [&] { GM.LevelFailed(); }};
+  for (const auto& end : ends) {
     StartLevel(0, 1);
     Move(0, 2, Side::Right);
-    (board.GM->*end)();
+    end();
     Undo();
     EXPECT_EQ(board.GM->movesHistory.size(), 1u);
     EXPECT_NE(At(1, 2), nullptr);
@@ -110,10 +131,7 @@ TEST_F(UndoTest, AHintRejectsAWrongMoveAndKeepsARightOne) {
 TEST_F(UndoTest, TheRunnersFailureSendsTheDraggedTileBack) {
   StartLevel(2, 1);
   GameManager& GM = *board.GM;
-  const eng::Vec2 from = CellWorld(0, 2);
-  Down(from);
-  MoveTo(from + eng::Vec2{0.35f, 0});
-  MoveTo(from + eng::Vec2{0.65f, 0});
+  const eng::Vec2 from = Hold(0, 2, {{0.35f, 0}, {0.65f, 0}});
   ASSERT_GT(At(0, 2)->localPosition.x, 0.2f);
   GM.standIns.revertMoveInMovingMode = true;
   Step();

@@ -73,7 +73,8 @@ LevelPlan PlanFor(Mode mode, int number) {
   p.pathMax = std::min(p.pathMin + 3 + p.size, cells - 4);
   if (mode == Mode::Yummy) p.pathMin = std::max(p.pathMin, 3);  // room for three carrots
 
-  p.tempting = mode == Mode::Yummy && number >= 12 && number % 3 == 0;
+  // A shortcut needs room below the optimum: one move at the least.
+  p.tempting = mode == Mode::Yummy && number >= 12 && number % 3 == 0 && p.targetMoves >= 3;
   p.passedPiece = mode == Mode::Moving && number > kLevelsPerMode / 2 && number % 4 == 2;
   if (p.passedPiece) {
     p.size = 5;  // the path must wind back past itself

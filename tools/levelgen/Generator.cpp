@@ -309,6 +309,7 @@ std::optional<GeneratedLevel> Judge(const LevelPlan& plan, const Level& level, c
     if (g.needsRunner != plan.passedPiece) return std::nullopt;
     const TimedPlay play = PlayInTime(g.level, g.hint);
     if (!play.won) return std::nullopt;
+    g.finish = play.finishTime;
     g.slack = play.slack;
   }
   return g;

@@ -39,6 +39,7 @@ struct GeneratedLevel {
   int attempts = 0;          // candidates made until one fitted
   int shortcut = -1;         // yummy: optimum of a path that may miss carrots
   bool needsRunner = false;  // moving: without the runner walking ahead it takes more slides
+  int finish = 0;            // moving: tenths of a second until a player following the hint wins
   int slack = 0;             // moving: tenths of a second to spare under the timing model
   bool exact = true;         // the optimum is the plan's target (else the closest found)
 };

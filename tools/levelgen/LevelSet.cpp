@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tools/levelgen/Parallel.h"
+#include "tools/levelgen/Timing.h"
 
 namespace levelgen {
 
@@ -78,6 +79,15 @@ std::string CurveTable(const LevelSet& set) {
     if (g.shortcut >= 0) features += " shortcut:" + std::to_string(g.shortcut);
     if (g.needsRunner) features += " passed-piece";
     if (!g.exact) features += " target:" + std::to_string(e.plan.targetMoves);
+    if (e.plan.mode == Mode::Moving) {
+      char timing[48];
+      std::snprintf(timing, sizeof timing, " won-at:%.1fs", g.finish / 10.0);
+      features += timing;
+      if (g.slack < TimingModel{}.countdown) {
+        std::snprintf(timing, sizeof timing, " spare:%.1fs", g.slack / 10.0);
+        features += timing;
+      }
+    }
     char row[160];
     std::snprintf(row, sizeof row, "%-8s %5d  %dx%d  %7d  %9.1f  %7llu  %4d  %7d  %8d %s\n",
                   kModeNames[static_cast<int>(e.plan.mode)], e.plan.number, g.level.size, g.level.size, g.optimum,

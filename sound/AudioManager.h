@@ -11,8 +11,8 @@
 #include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "sound/SoundSwitches.h"
 
+class GameFlowManager;
 class SilentChannel;
 
 class AudioManager : public eng::Node {
@@ -22,8 +22,9 @@ class AudioManager : public eng::Node {
   AudioManager(eng::Audio* audio, eng::Random& random);
   ~AudioManager() override;
 
-  // The flow object's sound switches (set by the scene).
-  SoundSwitches* GFM = nullptr;
+  // The flow object, whose switches allSounds, music and sounds this obeys (set by the
+  // scene; while it is unset every switch reads as on).
+  GameFlowManager* GFM = nullptr;
   // Plays the songs.
   eng::AudioChannel* musicSource = nullptr;
   // Effect channels.
@@ -105,9 +106,11 @@ class AudioManager : public eng::Node {
   // One switch button: flips `own`; with all sounds off it turns them on and leaves only
   // `own` on; turning `own` off while `other` is off turns all sounds off. `apply` starts or
   // stops what `own` governs.
-  void Switch(bool SoundSwitches::*own, bool SoundSwitches::*other, void (AudioManager::*apply)(bool));
-  // The flow object's switches, or defaults (all on) while the scene has set none.
-  SoundSwitches& switches() { return GFM ? *GFM : defaultSwitches_; }
+  void Switch(bool GameFlowManager::*own, bool GameFlowManager::*other, void (AudioManager::*apply)(bool));
+  // The flow object's switches; all on while the scene has set none.
+  bool allSounds() const;
+  bool music() const;
+  bool sounds() const;
   // A channel of the audio facility under that name, or a silent stand-in.
   eng::AudioChannel* MakeChannel(const std::string& name);
   // The effect clip at that index, or -1 (silence) past the end of the table.
@@ -121,8 +124,6 @@ class AudioManager : public eng::Node {
   eng::Random& random_;
   // The stand-in channels, when there is no audio facility.
   std::vector<std::unique_ptr<SilentChannel>> silentChannels_;
-  // Switches to read while the scene has set no flow object.
-  SoundSwitches defaultSwitches_;
   // The click, from the clip list's "button" table.
   int buttonClip_ = -1;
 

@@ -186,8 +186,11 @@ eng::Routine GameManager::LevelWonCoroutine() {
                                      LLM->movesForTwoStars);
     co_await eng::EndOfFrame{};
     if (GFM) {
-      co_await GFM->StartRoutine(typeOfThisLevel == kClassic ? GFM->SaveClassic() : GFM->SaveMoving(),
-                                 typeOfThisLevel == kClassic ? "SaveClassic" : "SaveMoving");
+      // Chosen into a local first: g++ 12 destroys a routine picked by ?: inside a co_await
+      // twice.
+      const bool classic = typeOfThisLevel == kClassic;
+      eng::Routine save = classic ? GFM->SaveClassic() : GFM->SaveMoving();
+      co_await GFM->StartRoutine(std::move(save), classic ? "SaveClassic" : "SaveMoving");
     }
   }
   co_await eng::WaitSeconds{kBeforeMenus};

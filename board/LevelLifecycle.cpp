@@ -93,6 +93,9 @@ eng::Routine GameManager::InitiateTilesAndBunny() {
     for (eng::Sprite* s : {static_cast<eng::Sprite*>(bunnyScript->bunnySprite), bunnyScript->bunnyShadow})
       if (s) s->color = {1, 1, 1, 1};
   }
+  // Enabled where it will stand: left where the last walk ended, its mouth could touch a
+  // marker or carrot of this board before the runner is set up.
+  if (SplineM && bunny) bunny->SetPosition(SplineM->GetPoint(0, 0));
   if (bunny) bunny->SetActive(true);
   co_await eng::EndOfFrame{};
 

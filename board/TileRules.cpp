@@ -9,19 +9,18 @@ namespace {
 
 constexpr SideMask Bit(Side s) { return static_cast<SideMask>(1u << static_cast<int>(s)); }
 constexpr SideMask kNone = 0;
-constexpr SideMask kUp = Bit(Side::Up), kRight = Bit(Side::Right), kDown = Bit(Side::Down),
-                   kLeft = Bit(Side::Left);
+constexpr SideMask kUp = Bit(Side::Up), kRight = Bit(Side::Right), kDown = Bit(Side::Down), kLeft = Bit(Side::Left);
 
 // Open sides by kind (row, TileKind value 0..5) and rotation (column). A start opens side r,
 // an end (r + 2) mod 4, a straight r and (r + 2) mod 4, a corner (r + 2) mod 4 and
 // (r + 1) mod 4.
 constexpr SideMask kOpenSides[6][4] = {
-    {kNone, kNone, kNone, kNone},                                    // free cell
-    {kNone, kNone, kNone, kNone},                                    // empty piece
-    {kUp, kRight, kDown, kLeft},                                     // start
-    {kDown, kLeft, kUp, kRight},                                     // end
-    {kUp | kDown, kRight | kLeft, kUp | kDown, kRight | kLeft},      // straight
-    {kDown | kRight, kLeft | kDown, kUp | kLeft, kRight | kUp},      // corner
+    {kNone, kNone, kNone, kNone},                                // free cell
+    {kNone, kNone, kNone, kNone},                                // empty piece
+    {kUp, kRight, kDown, kLeft},                                 // start
+    {kDown, kLeft, kUp, kRight},                                 // end
+    {kUp | kDown, kRight | kLeft, kUp | kDown, kRight | kLeft},  // straight
+    {kDown | kRight, kLeft | kDown, kUp | kLeft, kRight | kUp},  // corner
 };
 
 struct TagEntry {
@@ -50,9 +49,7 @@ std::string_view TagOf(TileKind kind) {
   return {};
 }
 
-TileKind KindFromRecord(int id) {
-  return id >= 1 && id <= 5 ? static_cast<TileKind>(id) : TileKind::Free;
-}
+TileKind KindFromRecord(int id) { return id >= 1 && id <= 5 ? static_cast<TileKind>(id) : TileKind::Free; }
 
 SideMask OpenSides(TileKind kind, int rotation) {
   const int k = static_cast<int>(kind);

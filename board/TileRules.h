@@ -9,11 +9,11 @@
 
 // The kind of a tile; the value of a tile's id and of a level record's tile number.
 enum class TileKind : std::int32_t {
-  Other = -1,   // an object of any other kind: never part of a path
-  Free = 0,     // no tile: the cell shows water (level records only)
-  Empty = 1,    // a blank piece without a path
-  Start = 2,    // the runner begins here
-  End = 3,      // the goal
+  Other = -1,  // an object of any other kind: never part of a path
+  Free = 0,    // no tile: the cell shows water (level records only)
+  Empty = 1,   // a blank piece without a path
+  Start = 2,   // the runner begins here
+  End = 3,     // the goal
   Straight = 4,
   Corner = 5,
 };

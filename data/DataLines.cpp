@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Errors.h"
+#include "engine/Error.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -28,7 +29,7 @@ std::vector<std::string> SplitAtLineFeeds(std::string_view text) {
 std::vector<std::string> ReadLinesOrRaise(const std::string& path, const std::string& missingMessage) {
   const std::optional<std::string> text =
       eng::files::FileExists(path) ? eng::files::ReadAllText(path) : std::nullopt;
-  if (!text) RaiseError(missingMessage);
+  if (!text) eng::RaiseError(missingMessage);
   return SplitAtLineFeeds(*text);
 }
 

@@ -3,10 +3,20 @@
 
 #include "data/DataLines.h"
 #include "data/LevelManager.h"
-#include "engine/Files.h"
+
+eng::Routine HintsManager::FirstStart() {
+  LevelManager::RemoveWorkingCopy(fileName);
+  co_await StartRoutine(CopyHintsFiles(), "CopyHintsFiles");
+  co_await eng::NextFrame{};
+}
+
+eng::Routine HintsManager::CopyHintsFiles() {
+  CopyHintsFilesNow();
+  co_return;
+}
 
 void HintsManager::FirstStartNow() {
-  if (eng::files::FileExists(LevelManager::GetPath(fileName))) eng::files::DeleteFile(LevelManager::GetPath(fileName));
+  LevelManager::RemoveWorkingCopy(fileName);
   CopyHintsFilesNow();
 }
 

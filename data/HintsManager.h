@@ -2,12 +2,34 @@
 // solution lists parsed from it, and the budget fields that the hint timer works on.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/HintRecords.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
 
-class HintsManager {
+// What the hint budget asks of the game around it (the flow object, the in-level interface,
+// the level in play); the flow object wires these at start-up. Unset links do nothing, and a
+// level then counts as not on screen.
+struct HintsManagerLinks {
+  // The in-level interface is active and the result panel is away from the screen.
+  std::function<bool()> levelOnScreen;
+  // GameFlowManager.SaveHintsCount: the budget and the timer into the save file.
+  std::function<void()> saveHintsCount;
+  // UIManager.RefreshHintsCount and SetAllLevelTexts.
+  std::function<void()> refreshHintsCount;
+  std::function<void()> setAllLevelTexts;
+  // GameManager.typeOfThisLevel: the LevelType of the level in play.
+  std::function<int()> typeOfThisLevel;
+  // The in-level text that shows the time to the next free hint got new words.
+  std::function<void(const std::string&)> showTimeToHint;
+};
+
+// The scene's hints manager (HM). The hint timer, the bonus hint and the in-level timer text
+// build on these fields.
+class HintsManager : public eng::Node {
  public:
   // Solution of level i of each mode at position i, in the hints file's order.
   std::vector<Hints> classicHintList;
@@ -21,10 +43,13 @@ class HintsManager {
   // Seconds counted towards the next free hint; -1 while the budget is full.
   int timeFromStart = 0;
 
-  // The first-start steps: old working copy removed, packaged copy written (the working folder
-  // is the levels file's, made first). The FirstStart routine runs these, then waits one frame.
+  // Routine: a fresh working copy on a first run. Removes the old copy, runs CopyHintsFiles to
+  // its end, then waits one frame.
+  eng::Routine FirstStart();
+  // Routine: copies the packaged hints file into the working folder.
+  eng::Routine CopyHintsFiles();
+  // The same steps at once, without the frame waits (tools, tests).
   void FirstStartNow();
-  // The copy step (the CopyHintsFiles routine).
   void CopyHintsFilesNow();
   // Empties the three lists and parses the working copy into them. Raises "FILE CONTAINING
   // HINTS IS MISSING!" when there is none; a line whose steps run past its end is logged with
@@ -33,6 +58,27 @@ class HintsManager {
 
   // The lines of the last file read, the text after the final line feed included.
   const std::vector<std::string>& HintsStrings() const { return hintsStrings; }
+
+  // --- the budget, the hint timer and the bonus hint ---------------------------------------
+  // Counted seconds that earn one free hint.
+  static constexpr int kSecondsPerHint = 600;
+  // The calls out, wired by the flow object.
+  HintsManagerLinks links;
+  // What the in-level timer text shows now.
+  std::string timeToHint = "(0:00)";
+
+  // Routine for the whole run: one counted second per second of scaled time while a level is
+  // on screen, a free hint every kSecondsPerHint of them while the budget is below maximum.
+  eng::Routine HintsTimer();
+  // Refreshes the timer text from timeFromStart.
+  void UpdateTimer();
+  // The timer text: "(0:00)" while the budget is full or the timer idles, otherwise the time
+  // left to the next free hint, "(10:00)" down to "(0:01)".
+  static std::string TimerText(int timeFromStart, int currentHintCount, int maximumHintCount);
+  // The runner picked up the bonus hint on the end tile of a tenth level: one more hint (none
+  // beyond the maximum), the mode's collected bonus hints counted, the save file written.
+  // Raises an error for a level type other than 0, 1 or 2.
+  void AddHintIfTenthLevel();
 
  private:
   std::vector<std::string> hintsStrings;

@@ -26,9 +26,25 @@ bool LevelManager::CopyPackagedFile(const std::string& file) {
   return true;
 }
 
-void LevelManager::FirstStartNow() {
+void LevelManager::RemoveWorkingCopy(const std::string& file) {
   if (!eng::files::DirectoryExists(GetPath(""))) eng::files::CreateDirectory(GetPath(""));
-  if (eng::files::FileExists(GetPath(fileName))) eng::files::DeleteFile(GetPath(fileName));
+  if (eng::files::FileExists(GetPath(file))) eng::files::DeleteFile(GetPath(file));
+}
+
+eng::Routine LevelManager::FirstStart() {
+  RemoveWorkingCopy(fileName);
+  co_await StartRoutine(CopyLevelFiles(), "CopyLevelFiles");
+  co_await eng::NextFrame{};
+}
+
+// Our packaged files are plain files beside the game, so the request completes at once.
+eng::Routine LevelManager::CopyLevelFiles() {
+  CopyLevelFilesNow();
+  co_return;
+}
+
+void LevelManager::FirstStartNow() {
+  RemoveWorkingCopy(fileName);
   CopyLevelFilesNow();
 }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "data/LevelRecords.h"
+#include "engine/Node.h"
 
-class LevelManager {
+// The scene's level manager (LM).
+class LevelManager : public eng::Node {
  public:
   // Classic, yummy and moving levels in file order; a level's 1-based number is its position
   // plus 1. Filled once per start and never shrunk.
@@ -23,11 +25,16 @@ class LevelManager {
   // Copies a packaged data file over its working copy; false, logged, when the packaged file
   // cannot be read (the working copy is then left as it was).
   static bool CopyPackagedFile(const std::string& file);
+  // Makes the working folder if it is missing and deletes the working copy of a data file.
+  static void RemoveWorkingCopy(const std::string& file);
 
-  // The first-start steps: working folder made, old working copy removed, packaged copy
-  // written. The FirstStart routine runs these, then waits one frame.
+  // Routine: a fresh working copy on a first run. Makes the working folder if needed, removes
+  // the old copy, runs CopyLevelFiles to its end, then waits one frame.
+  eng::Routine FirstStart();
+  // Routine: copies the packaged levels file into the working folder.
+  eng::Routine CopyLevelFiles();
+  // The same steps at once, without the frame waits (tools, tests).
   void FirstStartNow();
-  // The copy step (the CopyLevelFiles routine).
   void CopyLevelFilesNow();
   // Parses the working copy into the three lists (appending). Raises "FILE CONTAINING LEVELS IS
   // MISSING!" when there is none; a line too short for its header or its board is logged with

@@ -92,12 +92,28 @@ void SaveManager::CreateNewRecord() {
 }
 
 void SaveManager::CreateSaveFileNow() {
-  if (eng::files::FileExists(SavePath(fileName))) {
-    eng::Log("Save file apparently exists");
-    return;
-  }
+  if (ReportExistingFile()) return;
   CreateNewRecord();
   WriteCurrent();
+}
+
+bool SaveManager::ReportExistingFile() {
+  if (!eng::files::FileExists(SavePath(fileName))) return false;
+  eng::Log("Save file apparently exists");
+  return true;
+}
+
+eng::Routine SaveManager::CreateSaveFile() {
+  if (ReportExistingFile()) co_return;
+  CreateNewRecord();
+  co_await eng::NextFrame{};
+  WriteCurrent();
+  co_await eng::NextFrame{};
+}
+
+eng::Routine SaveManager::LoadSaveFile(bool firstRun) {
+  LoadSaveFileNow(firstRun);
+  co_await eng::NextFrame{};
 }
 
 void SaveManager::LoadSaveFileNow(bool firstRun) {

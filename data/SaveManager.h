@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Save.h"
+#include "engine/Routine.h"
 
 class SaveManager {
  public:
@@ -15,13 +16,17 @@ class SaveManager {
   // a failed write is logged and keeps the old file.
   static void SaveSaveFile(const Save& newSave);
 
-  // The CreateSaveFile routine's steps: when the file exists, logs "Save file apparently
-  // exists"; otherwise gives the current record one entry per level and writes it.
-  static void CreateSaveFileNow();
-  // The LoadSaveFile routine's steps: reads the file into the current record, pads it, and on a
-  // first run recounts the totals. A missing or unreadable file (truncated, damaged, foreign,
+  // Routine: when the file exists, logs "Save file apparently exists" and ends; otherwise gives
+  // the current record one entry per level (logged), waits one frame, writes the file and
+  // waits one frame.
+  static eng::Routine CreateSaveFile();
+  // Routine: reads the file into the current record, pads it, on a first run recounts the
+  // totals, then waits one frame. A missing or unreadable file (truncated, damaged, foreign,
   // naming another class) is logged; an unreadable one is kept beside it under a new name, and
   // play goes on from a new record, written at once.
+  static eng::Routine LoadSaveFile(bool firstRun);
+  // The same steps at once, without the frame waits (tools, tests, benchmarks).
+  static void CreateSaveFileNow();
   static void LoadSaveFileNow(bool firstRun);
 
   // Appends locked entries to each per-level list shorter than its mode's level list, logging
@@ -35,6 +40,8 @@ class SaveManager {
   static std::string DamagedFilePath();
 
  private:
+  // True, logged, when a save file exists already.
+  static bool ReportExistingFile();
   // A new record with one entry per level, the first yummy one open, logged.
   static void CreateNewRecord();
   static bool WriteCurrent();

@@ -62,7 +62,7 @@ constexpr KeyedText kTexts[] = {
 
 struct SingleLabel {
   std::string LM::*text;
-  LocalizedLabel* LM::*label;
+  eng::TextMesh* LM::*label;
   std::string_view suffix;
   std::string_view name;
 };
@@ -99,7 +99,7 @@ constexpr SingleLabel kSingleLabels[] = {
 
 struct LabelGroup {
   std::string LM::*text;
-  std::vector<LocalizedLabel*> LM::*labels;
+  std::vector<eng::TextMesh*> LM::*labels;
   std::string_view name;
 };
 
@@ -119,8 +119,8 @@ constexpr LabelGroup kLabelGroups[] = {
 // The labels whose font size follows the language: a group's first `count` entries, or one
 // single label.
 struct SizedLabels {
-  std::vector<LocalizedLabel*> LM::*group;
-  LocalizedLabel* LM::*single;
+  std::vector<eng::TextMesh*> LM::*group;
+  eng::TextMesh* LM::*single;
   std::size_t count;
   std::string_view name;
 };
@@ -150,7 +150,7 @@ static_assert(std::size(kFontSizes) == std::size(kLanguageIds), "one row of font
 // Collects the labels the scene did not provide, so one log line can name them all.
 class MissingLabels {
  public:
-  LocalizedLabel* Check(LocalizedLabel* label, std::string_view name, std::size_t index, bool inGroup) {
+  eng::TextMesh* Check(eng::TextMesh* label, std::string_view name, std::size_t index, bool inGroup) {
     if (label) return label;
     if (!names_.empty()) names_ += ", ";
     names_ += std::string(name);
@@ -216,14 +216,14 @@ void LocalizationManager::ReloadAllStrings() {
 
   MissingLabels missing;
   for (const SingleLabel& s : kSingleLabels) {
-    if (LocalizedLabel* label = missing.Check(this->*s.label, s.name, 0, false)) {
+    if (eng::TextMesh* label = missing.Check(this->*s.label, s.name, 0, false)) {
       label->text = this->*s.text + std::string(s.suffix);
     }
   }
   for (const LabelGroup& g : kLabelGroups) {
-    const std::vector<LocalizedLabel*>& labels = this->*g.labels;
+    const std::vector<eng::TextMesh*>& labels = this->*g.labels;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-      if (LocalizedLabel* label = missing.Check(labels[i], g.name, i, true)) label->text = this->*g.text;
+      if (eng::TextMesh* label = missing.Check(labels[i], g.name, i, true)) label->text = this->*g.text;
     }
   }
   missing.Report("texts");
@@ -237,13 +237,13 @@ void LocalizationManager::ChangeSizesOfTextFields(int langID) {
   for (std::size_t column = 0; column < std::size(kSizedLabels); ++column) {
     const SizedLabels& s = kSizedLabels[column];
     for (std::size_t i = 0; i < s.count; ++i) {
-      LocalizedLabel* label = nullptr;
+      eng::TextMesh* label = nullptr;
       if (s.single) {
         label = this->*s.single;
       } else if (i < (this->*s.group).size()) {
         label = (this->*s.group)[i];
       }
-      if (LocalizedLabel* found = missing.Check(label, s.name, i, s.group != nullptr)) found->fontSize = sizes[column];
+      if (eng::TextMesh* found = missing.Check(label, s.name, i, s.group != nullptr)) found->fontSize = sizes[column];
     }
   }
   missing.Report("font sizes");

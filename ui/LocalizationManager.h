@@ -9,12 +9,7 @@
 #include <vector>
 
 #include "engine/Localization.h"
-
-// What the localization changes on a text mesh of the interface: its text and its font size.
-struct LocalizedLabel {
-  std::string text;
-  float fontSize = 0;
-};
+#include "engine/TextMesh.h"
 
 class LocalizationManager {
  public:
@@ -72,18 +67,18 @@ class LocalizationManager {
   // The localization facility's shared manager, taken by Init.
   eng::Localization* LangM = nullptr;
 
-  // The interface's labels, set by the scene.
-  LocalizedLabel *UI_YummyMode = nullptr, *UI_ClassicMode = nullptr, *UI_MovingMode = nullptr,
-                 *UI_Next = nullptr, *UI_Back = nullptr, *UI_Info = nullptr, *UI_Quit = nullptr,
-                 *UI_InfoText = nullptr, *UI_Music = nullptr, *UI_Sounds = nullptr, *UI_Move = nullptr,
-                 *UI_Target = nullptr, *UI_Best = nullptr, *UI_Level = nullptr, *UI_Restart = nullptr,
-                 *UI_Faster = nullptr, *UI_Undo = nullptr, *UI_StartPlaying = nullptr,
-                 *UI_PathComplete = nullptr, *UI_HeaderWonLost = nullptr, *UI_SolvedInMoves = nullptr,
-                 *UI_Replay = nullptr, *UI_ReallyQuit = nullptr, *UI_GamePaused = nullptr,
-                 *UI_Resume = nullptr;
-  // Labels that show the same text in several places; the three mode arrays hold at least two,
+  // The interface's text meshes, set by the scene.
+  eng::TextMesh *UI_YummyMode = nullptr, *UI_ClassicMode = nullptr, *UI_MovingMode = nullptr,
+                *UI_Next = nullptr, *UI_Back = nullptr, *UI_Info = nullptr, *UI_Quit = nullptr,
+                *UI_InfoText = nullptr, *UI_Music = nullptr, *UI_Sounds = nullptr, *UI_Move = nullptr,
+                *UI_Target = nullptr, *UI_Best = nullptr, *UI_Level = nullptr, *UI_Restart = nullptr,
+                *UI_Faster = nullptr, *UI_Undo = nullptr, *UI_StartPlaying = nullptr,
+                *UI_PathComplete = nullptr, *UI_HeaderWonLost = nullptr, *UI_SolvedInMoves = nullptr,
+                *UI_Replay = nullptr, *UI_ReallyQuit = nullptr, *UI_GamePaused = nullptr,
+                *UI_Resume = nullptr;
+  // Text meshes that show the same text in several places; the three mode arrays hold at least two,
   // UI_PausedTexts (sized only) at least three.
-  std::vector<LocalizedLabel*> UI_YummyModeSmall, UI_ClassicModeSmall, UI_MovingModeSmall, UI_HomeBtn,
+  std::vector<eng::TextMesh*> UI_YummyModeSmall, UI_ClassicModeSmall, UI_MovingModeSmall, UI_HomeBtn,
       UI_MusicSoundOnOff, UI_Settings, UI_Hint, UI_Levels, UI_PausedTexts;
 
   // Takes the facility's shared manager, opening the packaged tables on first use.

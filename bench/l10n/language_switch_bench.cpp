@@ -21,11 +21,11 @@ BENCHMARK(BM_ChangeLanguageTable);
 
 void BM_ChangeLanguagetTo(benchmark::State& state) {
   eng::Localization::Shared().Open(kTables);
-  std::deque<LocalizedLabel> labels(64);
+  std::deque<eng::TextMesh> labels(64);
   std::size_t next = 0;
   auto label = [&] { return &labels[next++]; };
   LocalizationManager lcm;
-  for (LocalizedLabel** single :
+  for (eng::TextMesh** single :
        {&lcm.UI_YummyMode, &lcm.UI_ClassicMode, &lcm.UI_MovingMode, &lcm.UI_Next, &lcm.UI_Back, &lcm.UI_Info,
         &lcm.UI_Quit, &lcm.UI_InfoText, &lcm.UI_Music, &lcm.UI_Sounds, &lcm.UI_Move, &lcm.UI_Target, &lcm.UI_Best,
         &lcm.UI_Level, &lcm.UI_Restart, &lcm.UI_Faster, &lcm.UI_Undo, &lcm.UI_StartPlaying, &lcm.UI_PathComplete,
@@ -33,7 +33,7 @@ void BM_ChangeLanguagetTo(benchmark::State& state) {
         &lcm.UI_Resume}) {
     *single = label();
   }
-  for (std::vector<LocalizedLabel*>* group :
+  for (std::vector<eng::TextMesh*>* group :
        {&lcm.UI_YummyModeSmall, &lcm.UI_ClassicModeSmall, &lcm.UI_MovingModeSmall, &lcm.UI_HomeBtn,
         &lcm.UI_MusicSoundOnOff, &lcm.UI_Settings, &lcm.UI_Hint, &lcm.UI_Levels, &lcm.UI_PausedTexts}) {
     *group = {label(), label(), label()};

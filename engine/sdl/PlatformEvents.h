@@ -37,3 +37,15 @@ struct PlatformEvents {
 };
 
 }  // namespace eng
+
+namespace eng {
+
+class Engine;
+class Presentation;
+
+// Hands one frame's platform events to the engine: fingers to its input (turned over to
+// count from the bottom of a surface surfaceHeight pixels high), the back key, focus
+// changes, and the wheel to the presentation. True when the window was asked to close.
+bool FeedEngine(const PlatformEvents& events, int surfaceHeight, Engine& engine, Presentation& presentation);
+
+}  // namespace eng

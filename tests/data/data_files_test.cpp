@@ -8,6 +8,7 @@
 #include "DataTestSupport.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
+#include "engine/Error.h"
 #include "engine/Files.h"
 
 namespace {
@@ -75,13 +76,13 @@ TEST_F(DataFilesTest, MissingWorkingCopiesRaise) {
   try {
     LevelManager().LoadLevels();
     FAIL() << "no error raised";
-  } catch (const std::runtime_error& e) {
+  } catch (const eng::Error& e) {
     EXPECT_STREQ(e.what(), "FILE CONTAINING LEVELS IS MISSING!");
   }
   try {
     HintsManager().LoadHints();
     FAIL() << "no error raised";
-  } catch (const std::runtime_error& e) {
+  } catch (const eng::Error& e) {
     EXPECT_STREQ(e.what(), "FILE CONTAINING HINTS IS MISSING!");
   }
 }

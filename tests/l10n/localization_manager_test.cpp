@@ -32,8 +32,8 @@ class LocalizationManagerTest : public ::testing::Test {
     lcm.Init();
   }
 
-  using Single = LocalizedLabel* LocalizationManager::*;
-  using Group = std::vector<LocalizedLabel*> LocalizationManager::*;
+  using Single = eng::TextMesh* LocalizationManager::*;
+  using Group = std::vector<eng::TextMesh*> LocalizationManager::*;
 
   static std::vector<std::pair<Single, std::string>> Singles() {
     using LM = LocalizationManager;
@@ -62,12 +62,12 @@ class LocalizationManagerTest : public ::testing::Test {
             {&LM::UI_PausedTexts, "UI_PausedTexts", 4}};
   }
 
-  LocalizedLabel* Label(const std::string& name) {
-    labels.push_back({"", kUnset});
+  eng::TextMesh* Label(const std::string& name) {
+    labels.emplace_back("", kUnset);
     byName[name] = &labels.back();
     return &labels.back();
   }
-  const LocalizedLabel& L(const std::string& name) { return *byName.at(name); }
+  const eng::TextMesh& L(const std::string& name) { return *byName.at(name); }
 
   // Font sizes in the order of the size table: moving, classic, yummy small; move; header;
   // paused header; paused texts.
@@ -85,8 +85,8 @@ class LocalizationManagerTest : public ::testing::Test {
   }
   std::string LanguageCode() const { return lcm.LangM->LoadedCulture().code; }
 
-  std::deque<LocalizedLabel> labels;
-  std::map<std::string, LocalizedLabel*> byName;
+  std::deque<eng::TextMesh> labels;
+  std::map<std::string, eng::TextMesh*> byName;
   std::vector<int> storedIds;
   int soundStateReloads = 0;
   LocalizationManager lcm;
@@ -181,7 +181,7 @@ TEST_F(LocalizationManagerTest, SoundSwitchesAreCorrectedAfterTheTextsAreWritten
 TEST_F(LocalizationManagerTest, SameLanguageTwiceGivesTheSameInterfaceAndStoresEachTime) {
   lcm.ChangeLanguagetTo(2);
   std::vector<std::string> texts;
-  for (const LocalizedLabel& l : labels) texts.push_back(l.text);
+  for (const eng::TextMesh& l : labels) texts.push_back(l.text);
   const std::vector<float> sizes = Sizes();
   lcm.ChangeLanguagetTo(2);
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i].text, texts[i]);
@@ -277,7 +277,7 @@ TEST_F(LocalizationManagerTest, UnreadableTableKeepsTheTextsOnScreen) {
 
 TEST(LocalizationManagerScene, MissingLabelsAreNamedAndSkipped) {
   eng::Localization::Shared().Open(ShippedTables());
-  LocalizedLabel hint;
+  eng::TextMesh hint;
   LocalizationManager lcm;
   lcm.UI_Hint = {&hint, nullptr};
   lcm.Init();

@@ -1,11 +1,11 @@
 // The shared tile rules: open sides, the cell geometry, the tile order and the path walk.
-#include "board/TileRules.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "board/TileRules.h"
 
 using namespace tiles;
 
@@ -92,7 +92,7 @@ TEST(TileRules, PositionsRoundToCellsHalvesToEven) {
     float x, y;  // in cells
     Cell cell;
   } cases[] = {
-      {0, 0, {0, 0}},   {3, 4, {3, 4}},     {0.5f, 0.5f, {0, 0}}, {1.5f, 2.5f, {2, 2}},
+      {0, 0, {0, 0}},     {3, 4, {3, 4}},         {0.5f, 0.5f, {0, 0}}, {1.5f, 2.5f, {2, 2}},
       {-0.5f, 0, {0, 0}}, {0.51f, 1.49f, {1, 1}}, {2.4f, 0.6f, {2, 1}},
   };
   for (const auto& c : cases) {
@@ -131,9 +131,13 @@ TEST(TileRules, WalkFromTheStartTile) {
       {"around two corners", {"S1 L1 .. ..", ".. I0 .. ..", "E3 L2 .. ..", ".. .. .. .."}, true, 5},
       {"corner turned the wrong way", {"S1 L0 .. ..", ".. I0 .. ..", "E3 L2 .. ..", ".. .. .. .."}, false, 1},
       {"5x5 turning off the board",
-       {".. .. .. .. S2", ".. .. .. .. I0", ".. .. .. .. I2", ".. .. .. .. L3", ".. .. .. E1 .."}, false, 4},
-      {"5x5 ends beside", {".. .. .. .. S2", ".. .. .. .. I0", ".. .. .. .. I2", ".. .. .. E3 L2", ".. .. .. .. .."},
-       true, 5},
+       {".. .. .. .. S2", ".. .. .. .. I0", ".. .. .. .. I2", ".. .. .. .. L3", ".. .. .. E1 .."},
+       false,
+       4},
+      {"5x5 ends beside",
+       {".. .. .. .. S2", ".. .. .. .. I0", ".. .. .. .. I2", ".. .. .. E3 L2", ".. .. .. .. .."},
+       true,
+       5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,192 @@
+// Start-up and the frame of each backend. The log goes to the --log file and, in headless
+// runs (or when there is no log file), to stdout; an error that ends the game is printed on
+// stderr and becomes the exit status.
+#include "app/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/DemoScene.h"
+#include "engine/Files.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "engine/SpriteCollection.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/openal/OpenALAudio.h"
+#include "engine/headless/ScriptPlayer.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr const char* kAppName = "lilypath";
+
+}  // namespace
+
+App::App(const Options& options, const std::string& executablePath)
+    : options_(options), executablePath_(executablePath) {}
+
+App::~App() {
+  presentation_.reset();
+  window_.reset();
+  headless_.reset();
+  engine_.reset();
+  windowAudio_.reset();
+  if (logListener_) eng::RemoveLogListener(logListener_);
+  IMG_Quit();
+  SDL_Quit();
+}
+
+void App::OpenLog() {
+  if (!options_.logFile.empty()) {
+    logFile_.open(options_.logFile, std::ios::trunc);
+    if (!logFile_) std::cerr << "lilypath: the log file " << options_.logFile << " cannot be written\n";
+  }
+  const bool toStdout = options_.headless || !logFile_.is_open();
+  logListener_ = eng::AddLogListener([this, toStdout](const std::string& message, const std::string& stack) {
+    if (logFile_.is_open()) {
+      logFile_ << message << '\n';
+      if (!stack.empty()) logFile_ << stack << '\n';
+      logFile_.flush();
+    }
+    if (toStdout) {
+      std::cout << message << '\n';
+      if (!stack.empty()) std::cout << stack << '\n';
+      std::cout.flush();
+    }
+  });
+}
+
+bool App::LoadScript() {
+  if (options_.scriptFile.empty()) return true;
+  std::optional<std::string> text = eng::files::ReadAllText(options_.scriptFile);
+  if (!text) {
+    std::cerr << "lilypath: the script " << options_.scriptFile << " cannot be read\n";
+    return false;
+  }
+  std::string error;
+  if (!eng::ParseInputScript(*text, options_.scriptFile, script_, error)) {
+    std::cerr << "lilypath: " << error << '\n';
+    return false;
+  }
+  return true;
+}
+
+void App::SetDataFolder() {
+  std::string folder;
+  if (const char* env = std::getenv("LILYPATH_DATA_DIR"); env && *env) {
+    folder = env;
+  } else {
+    folder = eng::sdl::PrefPath("", kAppName);
+  }
+  if (!folder.empty() && !eng::files::CreateDirectory(folder)) {
+    eng::Log("The data folder " + folder + " cannot be created.");
+  }
+  eng::files::SetPersistentDataPath(folder);
+}
+
+void App::FindAssets() {
+  const std::string assets = eng::files::FindAssetsPath(executablePath_);
+  if (assets.empty()) {
+    eng::Log("No assets folder was found next to " + executablePath_ + "; drawing placeholders.");
+    return;
+  }
+  eng::files::SetAssetsPath(assets);
+  std::string error;
+  if (!eng::LoadSprites(assets, error)) eng::Log(error + "; drawing placeholders.");
+}
+
+bool App::Start() {
+  OpenLog();
+  if (!LoadScript()) return false;
+  SetDataFolder();
+  FindAssets();
+  // The device's languages, for the game's choice of its first language.
+  eng::Localization::Shared().SetPreferredLocaleCodes(eng::sdl::PreferredLocales());
+
+  engine_ = std::make_unique<eng::Engine>();
+  if (options_.seed) engine_->random.InitState(*options_.seed);
+  engine_->onQuit = [](int status, const std::string& message) {
+    if (status != 0 && !message.empty()) std::cerr << "lilypath: " << message << '\n';
+  };
+
+  int lastScriptFrame = script_.empty() ? 0 : script_.back().frame;
+  if (options_.headless) {
+    headless_ = std::make_unique<eng::HeadlessBackend>(*engine_, options_.width, options_.height);
+    if (!headless_->screen().ok()) {
+      std::cerr << "lilypath: the headless screen cannot be made: " << SDL_GetError() << '\n';
+      return false;
+    }
+    headless_->SetScript(script_);
+    for (const Screenshot& s : options_.screenshots) headless_->ScreenshotAt(s.frame, s.file);
+    frameLimit_ = options_.EffectiveFrames(lastScriptFrame);
+  } else {
+    window_ = std::make_unique<eng::SdlWindow>(options_.width, options_.height, "Lily Path");
+    if (!window_->ok()) {
+      std::cerr << "lilypath: the window cannot be opened: " << SDL_GetError() << '\n';
+      return false;
+    }
+    eng::SdlRenderer& r = window_->renderer();
+    r.SetSpriteCollection(&eng::Sprites(), eng::ArtFolder(eng::files::AssetsPath()));
+    std::vector<std::string> fonts{eng::files::AssetsPath() + "/fonts"};
+    for (const std::string& f : eng::SdlRenderer::SystemFontFolders()) fonts.push_back(f);
+    r.SetFontFolders(std::move(fonts));
+    engine_->SetWindowSize(r.pixelWidth(), r.pixelHeight());
+    windowAudio_ = std::make_unique<eng::OpenALAudio>();
+    engine_->audio = windowAudio_.get();
+    presentation_ = std::make_unique<eng::Presentation>(*engine_);
+    presentation_->SetRenderer(&r);
+    windowScript_ = std::make_unique<eng::ScriptPlayer>(script_);
+    pendingShots_ = options_.screenshots;
+    frameLimit_ = options_.frames;
+    lastTicks_ = SDL_GetPerformanceCounter();
+  }
+  BuildDemoScene(*engine_);
+  return true;
+}
+
+bool App::WindowFrame() {
+  eng::SdlRenderer& r = window_->renderer();
+  eng::PlatformEvents events;
+  window_->Poll(events);
+  if (r.pixelWidth() != engine_->camera.windowWidth() || r.pixelHeight() != engine_->camera.windowHeight()) {
+    engine_->SetWindowSize(r.pixelWidth(), r.pixelHeight());
+  }
+  if (eng::FeedEngine(events, r.pixelHeight(), *engine_, *presentation_)) engine_->Quit(0);
+  const int next = engine_->time.frameCount + 1;
+  eng::PlatformEvents scripted;
+  windowScript_->EventsOfFrame(next, scripted);
+  eng::FeedEngine(scripted, r.pixelHeight(), *engine_, *presentation_);
+  std::erase_if(pendingShots_, [&](const Screenshot& s) {
+    if (s.frame != next) return false;
+    presentation_->RequestScreenshot(s.file);
+    return true;
+  });
+  const unsigned long long now = SDL_GetPerformanceCounter();
+  const float dt = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  lastTicks_ = now;
+  engine_->RunFrame(dt);
+  // Without vsync, keep to the target frame rate instead of spinning.
+  const float target = 1.0f / static_cast<float>(engine_->time.targetFrameRate);
+  const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
+  if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+  return true;
+}
+
+bool App::Frame() {
+  if (!engine_ || engine_->quitRequested()) return false;
+  if (headless_) {
+    headless_->RunFrame();
+  } else {
+    WindowFrame();
+  }
+  if (frameLimit_ > 0 && engine_->time.frameCount >= frameLimit_) return false;
+  return !engine_->quitRequested();
+}
+
+int App::exitStatus() const { return engine_ ? engine_->exitStatus() : 0; }

@@ -1,0 +1,59 @@
+// One run of the game: the engine, the chosen backend (a window, or headless), the log's
+// outlets, and the scene. Frame() runs exactly one frame, so a browser build can call it once
+// per animation frame; a desktop main calls it in a loop.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/headless/InputScript.h"
+
+namespace eng {
+class HeadlessBackend;
+class SdlWindow;
+class Presentation;
+class ScriptPlayer;
+}  // namespace eng
+
+class App {
+ public:
+  App(const Options& options, const std::string& executablePath);
+  ~App();
+
+  // Opens the backend, finds the assets and builds the scene; false (with a message on
+  // stderr) when the run cannot start.
+  bool Start();
+  // Runs one frame; false when the run is over.
+  bool Frame();
+  // 0 after a normal end; the error guard's status when it ended the game.
+  int exitStatus() const;
+
+ private:
+  void OpenLog();
+  bool LoadScript();
+  void SetDataFolder();
+  void FindAssets();
+  bool WindowFrame();
+
+  Options options_;
+  std::string executablePath_;
+  std::ofstream logFile_;
+  int logListener_ = 0;
+  std::vector<eng::ScriptEvent> script_;
+  int frameLimit_ = 0;
+  // The window's sound; it outlives the engine, whose channels' users go with the scene.
+  std::unique_ptr<eng::Audio> windowAudio_;
+  // The engine next: the backends below attach to it and leave it before it goes.
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::HeadlessBackend> headless_;
+  std::unique_ptr<eng::SdlWindow> window_;
+  std::unique_ptr<eng::Presentation> presentation_;
+  std::unique_ptr<eng::ScriptPlayer> windowScript_;
+  std::vector<Screenshot> pendingShots_;
+  unsigned long long lastTicks_ = 0;
+};

@@ -1,0 +1,134 @@
+// Command-line parsing: every option is checked as it is read, and a mistake names the option
+// and what it expects.
+#include "app/Options.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+bool ParseCount(const std::string& text, long long lo, long long hi, long long& out) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  out = std::strtoll(text.c_str(), nullptr, 10);
+  return errno == 0 && out >= lo && out <= hi;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const std::size_t x = text.find('x');
+  long long a = 0, b = 0;
+  if (x == std::string::npos || !ParseCount(text.substr(0, x), 16, 8192, a) ||
+      !ParseCount(text.substr(x + 1), 16, 8192, b)) {
+    return false;
+  }
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+bool ParseShot(const std::string& text, Screenshot& shot) {
+  const std::size_t colon = text.find(':');
+  long long frame = 0;
+  if (colon == std::string::npos || !ParseCount(text.substr(0, colon), 1, 100000000, frame)) return false;
+  shot.frame = static_cast<int>(frame);
+  shot.file = text.substr(colon + 1);
+  return shot.file.size() > 4 && shot.file.compare(shot.file.size() - 4, 4, ".png") == 0;
+}
+
+}  // namespace
+
+int Options::EffectiveFrames(int lastScriptFrame) const {
+  if (frames > 0) return frames;
+  int last = std::max(1, lastScriptFrame);
+  for (const Screenshot& s : screenshots) last = std::max(last, s.frame);
+  return last;
+}
+
+std::string UsageText() {
+  return "Usage: lilypath [options]\n"
+         "  --window WxH           window (or headless screen) size in pixels; default 540x960\n"
+         "  --headless             no window and no sound device; every frame lasts 1/60 s\n"
+         "  --frames N             stop after N frames\n"
+         "  --script FILE          scripted input, one event a line:\n"
+         "                           FRAME down|move|up X Y   (one finger, screen pixels from top-left)\n"
+         "                           FRAME key back\n"
+         "                           FRAME focus lost|gained\n"
+         "                           # comment\n"
+         "  --screenshot FRAME:FILE.png   save the screen after that frame is drawn (repeatable)\n"
+         "  --log FILE             write the log to FILE (headless runs also print it)\n"
+         "  --seed N               seed of the game's random numbers\n"
+         "  --help, --version\n"
+         "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept.\n";
+}
+
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    // Options with a value take it from the next argument or after '='.
+    std::string name = arg, value;
+    bool hasValue = false;
+    if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      hasValue = true;
+    }
+    auto takeValue = [&](const char* what) {
+      if (hasValue) return true;
+      if (i + 1 >= argc) {
+        error = name + " needs " + what;
+        return false;
+      }
+      value = argv[++i];
+      return true;
+    };
+    long long n = 0;
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+    } else if (name == "--version") {
+      o.version = true;
+    } else if (name == "--headless") {
+      o.headless = true;
+    } else if (name == "--window") {
+      if (!takeValue("a size WxH")) return false;
+      if (!ParseSize(value, o.width, o.height)) {
+        error = "--window expects WxH with both sides from 16 to 8192 pixels, not '" + value + "'";
+        return false;
+      }
+    } else if (name == "--frames") {
+      if (!takeValue("a number of frames")) return false;
+      if (!ParseCount(value, 1, 100000000, n)) {
+        error = "--frames expects a whole number from 1, not '" + value + "'";
+        return false;
+      }
+      o.frames = static_cast<int>(n);
+    } else if (name == "--script") {
+      if (!takeValue("a file")) return false;
+      o.scriptFile = value;
+    } else if (name == "--screenshot") {
+      if (!takeValue("FRAME:FILE.png")) return false;
+      Screenshot shot;
+      if (!ParseShot(value, shot)) {
+        error = "--screenshot expects FRAME:FILE.png with FRAME from 1, not '" + value + "'";
+        return false;
+      }
+      o.screenshots.push_back(shot);
+    } else if (name == "--log") {
+      if (!takeValue("a file")) return false;
+      o.logFile = value;
+    } else if (name == "--seed") {
+      if (!takeValue("a number")) return false;
+      if (!ParseCount(value, 0, 4294967295LL, n)) {
+        error = "--seed expects a whole number from 0 to 4294967295, not '" + value + "'";
+        return false;
+      }
+      o.seed = static_cast<std::uint32_t>(n);
+    } else {
+      error = "unknown option '" + arg + "'";
+      return false;
+    }
+  }
+  out = std::move(o);
+  return true;
+}

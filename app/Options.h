@@ -1,0 +1,34 @@
+// The game's command line: what a run is asked to do (window or headless, size, frames,
+// scripted input, screenshots, log file, random seed).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Screenshot {
+  int frame = 0;
+  std::string file;
+};
+
+struct Options {
+  int width = 540, height = 960;
+  bool headless = false;
+  // Stop after this many frames (0: no limit in a window; headless: see EffectiveFrames).
+  int frames = 0;
+  std::string scriptFile;
+  std::vector<Screenshot> screenshots;
+  std::string logFile;
+  std::optional<std::uint32_t> seed;
+  bool help = false, version = false;
+
+  // Headless runs end on their own: after --frames, or else once the last scripted event and
+  // the last screenshot are done (at least one frame).
+  int EffectiveFrames(int lastScriptFrame) const;
+};
+
+// Reads argv; false with a message (naming the option) on a mistake.
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+// The --help text.
+std::string UsageText();

@@ -1,0 +1,191 @@
+// The owner of the level in play: the board grid and its references, the path finder's walk,
+// the moves history and undo, and the course of a level from its start to its result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/TileGrid.h"
+#include "board/TilePools.h"
+#include "board/Waterlily.h"
+#include "data/HintRecords.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+
+struct Save;
+class GameFlowManager;
+class LoadedLevelManager;
+class Tiles;
+
+// What the board asks of the runner, the HUD, the sound and the game flow while those parts
+// are not built yet: plain values that the stand-in operations below read and write. Each
+// part replaces its entries with the real calls.
+struct BoardStandIns {
+  // Bunny.touchingTiles: the tiles the runner touches, oldest first; null for an object that
+  // is not a tile.
+  std::vector<Tiles*> touchingTiles;
+  // GameFlowManager.revertMoveInMovingMode: set when the runner fails in a moving level.
+  bool revertMoveInMovingMode = false;
+  // What UIManager.RefreshMovesCount last showed (-1: nothing yet).
+  int movesCountShown = -1;
+  // UIManager.EnableDisablingOverlay: the overlay that swallows input.
+  bool overlayOn = false;
+  // How often AudioManager played the slide and the tile-appearing sounds.
+  int tileSwipeSounds = 0;
+  int tileCreationSounds = 0;
+  // How often the won and the lost sequence began.
+  int levelsWon = 0;
+  int levelsFailed = 0;
+  // Bunny.MoveBunnySomeTiles: tiles the runner was asked to walk by the steps of moving hints.
+  int runnerTilesAskedByHints = 0;
+};
+
+class GameManager : public eng::Node {
+ public:
+  // LevelType values.
+  static constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+  // The step code of the walk on reaching the end tile.
+  static constexpr int kReachedEnd = 9;
+
+  // --- references set by the scene -------------------------------------------------------
+  GameFlowManager* GFM = nullptr;
+  LoadedLevelManager* LLM = nullptr;
+  // The board grid, indexed [x, y].
+  TileGrid gameTiles;
+  // The board's single start and end objects.
+  Tiles* start = nullptr;
+  Tiles* end = nullptr;
+  // The pools and the lilies.
+  Emptys* empty = nullptr;
+  Straights* straight = nullptr;
+  Corners* corner = nullptr;
+  Waterlily* leknos = nullptr;
+  // Hint markers (the hint playback's); may be absent.
+  eng::Node* selector = nullptr;
+  eng::Node* hand = nullptr;
+
+  // --- the level ---------------------------------------------------------------------------
+  // Running tile number during construction; -1 between boards.
+  int tileID = -1;
+  // The current level's index (from 0) in its mode's list, and its LevelType.
+  int thisLevelID = 0;
+  int typeOfThisLevel = kClassic;
+  // Carrots of the current attempt.
+  int collectedStars = 0;
+  // The end tile of this attempt carries the hint pickup.
+  bool containsHint = false;
+  const std::string endTag = "end", startTag = "start", emptyTag = "empty";
+  // The level is in play: completed moves are recorded and a found path wins.
+  bool playing = false;
+  // Hint playback: a correct hint move was made; a hint is being played; the expected move.
+  bool hintMove = false;
+  bool enabledHint = false;
+  MovesHistory move;
+  MovingMovesHistory movingMove;
+
+  // --- the path finder's walk ------------------------------------------------------------
+  // The tile the walk stands on, the tile it began on, the last neighbour it looked at.
+  Tiles* currentRef = nullptr;
+  Tiles* firstRef = nullptr;
+  Tiles* nextRef = nullptr;
+  // Tiles stood on, the first included.
+  int pathCount = 0;
+  // Between steps the side the walk came in by; -2 before the first step, -1 after a dead
+  // end, 9 at the end tile.
+  int nextExit = -2;
+
+  // The moves of this attempt, oldest first; its length is the move count.
+  std::vector<MovesHistory> movesHistory;
+
+  // Stand-in values for the parts not built yet (see BoardStandIns).
+  BoardStandIns standIns;
+
+  GameManager();
+
+  // --- board construction ----------------------------------------------------------------
+  // Places the start object (startend true) or the end object in cell (x, y); the end tile
+  // of every tenth level carries the hint pickup while the mode's bonus hints are not all
+  // collected.
+  void CreateStartEnd(bool startend, int x, int y, int rotation, bool movable);
+
+  // --- path finder -----------------------------------------------------------------------
+  // True when a path leads from the start tile (or the runner's tile) to the end tile.
+  bool PathFinder();
+  // One step of the walk; returns the step code.
+  int FindNextExit();
+  // The lowest open side of the current tile other than jumpOverThisExit, or -1.
+  int CheckExit(int jumpOverThisExit) const;
+  // Forgets the walk's three tile references.
+  void DestroyReferences();
+
+  // --- moves -----------------------------------------------------------------------------
+  // Takes the last move back: removes it and slides the tile one cell the other way. Does
+  // nothing while a tile of the board slides (see TileSliding).
+  void BackupFromMove();
+  // Whether a tile of the board is sliding. The grid changes only when a slide ends, so a
+  // cell that a sliding tile heads for still looks free: no other move may start meanwhile.
+  bool TileSliding() const;
+
+  // --- level lifecycle (the lifecycle fills the parts that need the runner and the HUD) -----
+  // Loads and builds level `id` (from 1) of mode `type`, then starts it.
+  void InitiateLevel(int type, int id);
+  // Starts a board that was just rebuilt again.
+  void RestartLevel();
+  // Takes the board down.
+  void StopPlaying();
+  // Begins the won sequence.
+  void LevelWon();
+  // Shows the lost panel.
+  void LevelFailed();
+  // Hides the start, end and hint markers.
+  void HideAll();
+  // No tile accepts moves any more.
+  void ImobilizeEveryTile();
+  // The first tile of the grid (x outer, y inner) whose gameId is id, or null.
+  Tiles* FindGameObjectFromID(int id) const;
+  // The level's start-up: tiles rise, then the board goes into play.
+  eng::Routine InitiateTilesAndBunny();
+  // Lets the tiles rise column by column, bottom up, one every 0.025 s.
+  eng::Routine ShowTiles();
+
+  // --- stand-ins for calls into parts not built yet (each filled by its own part) ---------
+  // The current progress record (SaveManager.saveFile).
+  const Save& SavedProgress() const;
+  // The runner's touched tiles (Bunny.touchingTiles).
+  const std::vector<Tiles*>& RunnerTouchingTiles() const;
+  // GameFlowManager.revertMoveInMovingMode.
+  bool& RevertMoveInMovingMode();
+  // UIManager.RefreshMovesCount, SetAllLevelTexts, EnableDisablingOverlay.
+  void RefreshMovesCount();
+  void SetAllLevelTexts();
+  void EnableDisablingOverlay(bool on);
+  // AudioManager.PlayTileSwipeSound and PlayAudioClip(6), the tile-appearing sound.
+  void PlayTileSwipeSound();
+  void PlayTileCreationSound();
+  // Bunny.RefreshPositionOnTile: keeps the runner on a tile that slides under it.
+  void RefreshRunnerPositionOnTile();
+
+  // --- hint playback -----------------------------------------------------------------------
+  // Plays the level's stored solution (moving or classic/yummy form) and waits for it.
+  eng::Routine PositionHintObjects();
+  // A classic or yummy hint: each move shown until made, then the level won.
+  eng::Routine PositionClassicHint();
+  // A moving hint: moves and waits for the runner, then won or lost by the path.
+  eng::Routine PositionMovingHint();
+  // Marks one move (selector on the target cell, pulsing tile, gliding hand) until it is made.
+  eng::Routine WaitForMove(int id, int move);
+  // Lets the runner walk some tiles while the selector is hidden.
+  eng::Routine WaitForBunny(int numberOfTiles);
+  // The hand's glide from the tile toward the target cell, again and again until stopped.
+  eng::Routine MoveWithHand(eng::Vec3 from, eng::Vec3 to);
+  // Ends a hint: enabledHint false, hand and selector hidden.
+  void HideHint();
+
+ private:
+  // Bunny.MoveBunnySomeTiles and the runner's pace during a moving hint (filled by the runner).
+  eng::Routine MoveRunnerSomeTiles(int numberOfTiles);
+  void SetRunnerPaceForHint();
+  // The hint of the level in play, or null (logged) when the hints file has none.
+  const Hints* ClassicHintOfThisLevel() const;
+  const MovingHints* MovingHintOfThisLevel() const;
+};

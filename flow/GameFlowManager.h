@@ -1,0 +1,172 @@
+// The central flow object of the main scene: brings the managers up at start-up, keeps the
+// stored settings, moves the player between the menus and a level, controls the level from
+// outside the board (restart, hint, next level, pause, quit, back key), and records results.
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Routine.h"
+
+class AudioManager;
+class ClassicLevelManager;
+class ClassicScrollScript;
+class GameManager;
+class HintsManager;
+class LevelManager;
+class LevelSelectionButton;
+class LoadedLevelManager;
+class LocalizationManager;
+class MovingLevelManager;
+class MovingScrollScript;
+class ResolutionManager;
+class UIManager;
+class YummyLevelManager;
+class YummyScrollScript;
+struct Save;
+namespace eng {
+class Sprite;
+}
+
+class GameFlowManager : public eng::Node {
+ public:
+  // --- the player's sound switches, read by the sound player ----------------------------------
+  // Master switch: no music and no sound effects while it is off.
+  bool allSounds = true;
+  // Music plays only while this and allSounds are on.
+  bool music = true;
+  // Effects sound only while this and allSounds are on.
+  bool sounds = true;
+
+  // --- references wired in the scene ---------------------------------------------------------
+  LevelManager* LM = nullptr;
+  HintsManager* HM = nullptr;
+  UIManager* UIM = nullptr;
+  GameManager* GM = nullptr;
+  LocalizationManager* LcM = nullptr;
+  ResolutionManager* RM = nullptr;
+  AudioManager* AM = nullptr;
+  LoadedLevelManager* LLM = nullptr;
+  // The three level-selection pages and their scroll positioners.
+  ClassicLevelManager* CLM = nullptr;
+  YummyLevelManager* YLM = nullptr;
+  MovingLevelManager* MLM = nullptr;
+  ClassicScrollScript* CSS = nullptr;
+  YummyScrollScript* YSS = nullptr;
+  MovingScrollScript* MSS = nullptr;
+
+  // --- scene values --------------------------------------------------------------------------
+  // Full-screen splash picture shown during start-up, and the root of the game's objects.
+  eng::Sprite* splashScreen = nullptr;
+  eng::Node* gameParent = nullptr;
+  // Carrots over all modes that open the classic and the moving mode. Classic opens after
+  // about five yummy levels; moving after some twenty levels of yummy and classic play.
+  int starsForClassicMode = 12;
+  int starsForMovingMode = 60;
+
+  // --- progress flags ------------------------------------------------------------------------
+  // The mode holds all its carrots; only ever set to true.
+  bool completedClassicLevels = false;
+  bool completedStarLevels = false;
+  bool completedMovingLevels = false;
+  // The mode was opened by the level just won; its unlock animation is still to play.
+  bool unlockClassicMode = false;
+  bool unlockMovingMode = false;
+  // The runner failed in a moving level: the tile being dragged goes back to its place.
+  bool revertMoveInMovingMode = false;
+
+  // --- start-up (first frame of the main scene) ----------------------------------------------
+  // The start-up routine: layout, language, sound keys, data files, save, hint timer, menus,
+  // sound, in this order.
+  eng::Routine Initialization();
+  // True on the first start after installation or of a build with a newer data version; the
+  // version is then stored.
+  bool CheckFirstRun();
+  // Keeps the splash up until start-up has finished, fades it, then brings the main menu in.
+  eng::Routine SplashHideAfterGameLoading();
+  // Pushes the saved progress into the three selection pages, checks the mode locks and
+  // writes the save file.
+  eng::Routine ReloadLevelMenus();
+  void LoadAndCheckClassicLevels(Save& save);
+  void LoadAndCheckYummyLevels(Save& save);
+  void LoadAndCheckMovingLevels(Save& save);
+  // The carrots over all modes and the thresholds into the classic and moving pages, which
+  // decide their locks.
+  void CheckLocksAndBadges();
+  // Start-up has finished.
+  bool GameStarted() const { return gameStarted; }
+
+  // --- stored settings -----------------------------------------------------------------------
+  // Stores 1 under each missing sound key.
+  void CheckIfSoundExists();
+  // The three switches from their keys (exactly 1 is on), then shown on the settings page.
+  void LoadSoundStates();
+  // Stores the three switches and writes the preferences out.
+  void SaveOnlySound();
+  // True when a language is stored; otherwise stores 1 and reports false.
+  bool CheckIfLanguageExists();
+  // Applies the stored language.
+  void LoadLanguage();
+  // Stores a language id; it reaches the disk with the next write of the preferences.
+  void SaveOnlyLanguage(int language);
+
+  // --- level play control --------------------------------------------------------------------
+  // Starts the level of a selection page's button.
+  void LoadLevel(const LevelSelectionButton& btn);
+  // Leaves the level to its mode's selection page.
+  void ShowLevelsMenu();
+  // Starts the level again from its first layout.
+  void Restart();
+  eng::Routine RestartLevel();
+  // Plays the level's stored solution; spends a hint except on a mode's first level.
+  void ShowHint();
+  eng::Routine Hint();
+  // After a win: the next level of the same mode.
+  void LoadNextLevel();
+  eng::Routine LoadNext();
+  // true pauses (time stands still, the pause panel comes in), false resumes.
+  void PauseGame(bool pauseUnpause);
+  eng::Routine Pause(bool pauseUnpause);
+  // true shows the quit panel, false hides it.
+  void QuitButton(bool sH);
+  // Stores the hint timer, writes the save file and ends the program.
+  void ExitApplication();
+  // The back key's five cases, checked once a frame.
+  void CheckBackKey();
+
+  // --- result recording ----------------------------------------------------------------------
+  // Record the level just won (by mode) over three frames: best result, next level, total.
+  eng::Routine SaveClassic();
+  eng::Routine SaveStar();
+  eng::Routine SaveMoving();
+  // The hint budget and timer into the save file.
+  void SaveHintsCount();
+
+ protected:
+  void OnFirstFrame() override;
+
+ private:
+  // The recording routine of every mode; `completed` is the mode's completion flag.
+  eng::Routine SaveResult(int levelType, bool& completed);
+  // Parse the levels and the hints file; a working copy gone missing since the first run is
+  // copied again from the package once before the error is let through.
+  void LoadLevelsFile();
+  void LoadHintsFile();
+  // The hint budget's calls out (save, interface, level type) wired to this scene.
+  void WireHintsManager();
+  // Greys out the hint, restart and undo buttons while a bought hint plays.
+  void DisableButtonsDuringHint();
+
+  // Stored-preference keys.
+  const std::string key1 = "allSounds";
+  const std::string key2 = "music";
+  const std::string key3 = "sounds";
+  const std::string key4 = "language";
+  const std::string key5 = "firstRunOfTheGame";
+  bool gameStarted = false;
+  // Data version of this build; a higher one than stored makes the next start a first run.
+  int version = 0;
+  int backKeyHandler = 0;
+  // The Hint routine of a bought hint, from the press until its playback starts.
+  eng::RoutineHandle hintStarting;
+};

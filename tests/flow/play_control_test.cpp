@@ -1,0 +1,219 @@
+// [flow][play] Level play control through taps, swipes and the back key: the back key's five
+// cases, pausing, hints bought and free, the next level, quitting.
+#include <gtest/gtest.h>
+
+#include "FlowFixture.h"
+#include "board/GameManager.h"
+#include "board/LoadedLevelManager.h"
+#include "flow/InterfaceStandIns.h"
+
+namespace flowtest {
+namespace {
+
+using PlayControlTest = FlowFixture;
+
+constexpr int kPanelFrames = 40;  // a panel's 0.5 s slide, and a little more
+
+// A new save holding `hints` hints; the classic mode open up to level `nextClassic`.
+Save SaveWith(int hints, int nextClassic = 20) {
+  Save s;
+  s.CreateClassicList(20);
+  s.CreateYummyList(3);
+  s.CreateMovingList(3);
+  s.numberOfHints = hints;
+  s.nextClassicLevel = nextClassic;
+  for (int i = 0; i < nextClassic; ++i) s.classicLevelsSave[static_cast<std::size_t>(i)].locked = 0;
+  return s;
+}
+
+TEST_F(PlayControlTest, BackKeyOnTheMenusTogglesTheQuitPanelAndLeavesOtherPagesForTheMainMenu) {
+  StartGame();
+  UIManager& UIM = *flow.UIM;
+  Back();
+  Step(kPanelFrames);
+  EXPECT_TRUE(UIManager::Shown(UIM.quitScreen)) << "case 5: main menu, quit panel hidden";
+  Back();
+  Step(kPanelFrames);
+  EXPECT_EQ(UIM.quitScreen->localPosition.y, 25.0f) << "case 4: quit panel shown";
+
+  UIM.ShowMenu(4);
+  Back();
+  EXPECT_TRUE(UIM.menuObjects[0]->activeSelf()) << "case 3: settings";
+  EXPECT_FALSE(UIM.menuObjects[4]->activeSelf());
+  Step(kPanelFrames);
+  EXPECT_EQ(UIM.quitScreen->localPosition.y, 25.0f) << "only one case per press";
+}
+
+TEST_F(PlayControlTest, BackKeyInALevelResumesAPauseLeavesTheLevelAndIsIgnoredUnderTheOverlay) {
+  WriteSave(SaveWith(3));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  UIManager& UIM = *flow.UIM;
+
+  UIM.EnableDisablingOverlay(true);
+  Back();
+  EXPECT_TRUE(UIM.gameUI->activeSelf()) << "nothing happens while the overlay is up";
+  UIM.EnableDisablingOverlay(false);
+
+  Tap(flow.pauseButton);
+  Step(kPanelFrames);
+  EXPECT_EQ(engine.time.timeScale, 0.0f);
+  EXPECT_TRUE(UIManager::Shown(UIM.pauseGame));
+  Back();
+  EXPECT_EQ(engine.time.timeScale, 1.0f) << "case 1: paused";
+  Step(kPanelFrames);
+  EXPECT_FALSE(UIManager::Shown(UIM.pauseGame));
+  EXPECT_TRUE(UIM.gameUI->activeSelf());
+
+  Back();
+  EXPECT_FALSE(UIM.gameUI->activeSelf()) << "case 2: in a level";
+  EXPECT_TRUE(UIM.menuObjects[1]->activeSelf()) << "the classic selection page";
+  EXPECT_FALSE(board.GM->playing);
+}
+
+TEST_F(PlayControlTest, PausingStopsTheHintTimerAndResumingContinuesIt) {
+  WriteSave(SaveWith(3));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  HintsManager& HM = *flow.HM;
+  const int before = HM.timeFromStart;
+  Step(120);
+  EXPECT_EQ(HM.timeFromStart, before + 2);
+  flow.GFM->PauseGame(true);
+  Step(600);
+  EXPECT_EQ(HM.timeFromStart, before + 2);
+  flow.GFM->PauseGame(false);
+  Step(61);
+  EXPECT_EQ(HM.timeFromStart, before + 3);
+}
+
+TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsThreeMoves) {
+  WriteSave(SaveWith(0));
+  StartGame();
+  OpenLevel(kClassic, 1);
+  GameManager& GM = *board.GM;
+  flow.GFM->ShowHint();  // as the level's start-up does on a first level
+  Step(3);
+  EXPECT_TRUE(GM.enabledHint);
+  EXPECT_EQ(board.LLM->timeToStart, 0) << "no countdown during a hint";
+  EXPECT_EQ(flow.HM->currentHintCount, 0);
+  EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
+
+  for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) {
+    StepUntil([&] { return GM.hand->activeSelf(); }, 30, "the hand showing the next move");
+    EXPECT_EQ(GM.move.id, tile);
+    SwipeTile(tile, side);
+  }
+  StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win");
+  EXPECT_EQ(GM.movesHistory.size(), 3u);
+  EXPECT_FALSE(GM.enabledHint);
+  EXPECT_FALSE(GM.hand->activeSelf());
+}
+
+TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesNothing) {
+  WriteSave(SaveWith(3));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  GameManager& GM = *board.GM;
+  SwipeTile(10, 1);  // a move of the player's own, undone by the restart
+  ASSERT_EQ(GM.movesHistory.size(), 1u);
+
+  Tap(flow.hintButton);
+  EXPECT_EQ(flow.HM->currentHintCount, 2);
+  EXPECT_EQ(SaveOnDisk().numberOfHints, 2);
+  flow.GFM->ShowHint();  // while the level restarts for the hint
+  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  flow.GFM->ShowHint();  // while the hint plays
+  Step(2);
+  EXPECT_EQ(flow.HM->currentHintCount, 2);
+  EXPECT_EQ(SaveOnDisk().numberOfHints, 2);
+  EXPECT_TRUE(GM.movesHistory.empty()) << "the hint starts from the level's first layout";
+  EXPECT_NE(GM.FindGameObjectFromID(10), nullptr);
+  for (const eng::Button* b : {flow.hintButton, flow.restartButton, flow.undoButton}) EXPECT_FALSE(b->enabled);
+  EXPECT_EQ(flow.UIM->hintsGameSpr->color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
+  WriteSave(SaveWith(3));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  GameManager& GM = *board.GM;
+  Tap(flow.hintButton);
+  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  const eng::Vec3 selectorAt = GM.selector->localPosition;
+  const eng::Vec3 tileAt = GM.FindGameObjectFromID(10)->localPosition;
+
+  SwipeTile(10, 1);  // the hint asks for tile 5 up
+  EXPECT_TRUE(GM.movesHistory.empty());
+  EXPECT_EQ(GM.standIns.movesCountShown, 0);
+  Settle();
+  EXPECT_EQ(GM.FindGameObjectFromID(10)->localPosition, tileAt) << "the tile slid back";
+  EXPECT_EQ(GM.selector->localPosition, selectorAt);
+  EXPECT_TRUE(GM.hand->activeSelf()) << "the hand goes on at the same tile";
+  EXPECT_EQ(GM.move.id, 5);
+}
+
+TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNextMove) {
+  Save s = SaveWith(3);
+  s.nextMovingLevel = 3;
+  for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
+  WriteSave(s);
+  StartGame();
+  OpenLevel(kMoving, 2);
+  GameManager& GM = *board.GM;
+  Tap(flow.hintButton);
+  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  Step(60);
+  EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 0) << "the runner waits for the first move";
+
+  SwipeTile(5, 0);
+  StepUntil([&] { return GM.standIns.runnerTilesAskedByHints == 2; }, 10, "the wait for the runner");
+  EXPECT_FALSE(GM.selector->activeSelf()) << "no target while the runner walks";
+  StepUntil([&] { return GM.hand->activeSelf(); }, 60, "the second move shown");
+  EXPECT_TRUE(GM.selector->activeSelf());
+  EXPECT_EQ(GM.movingMove.id, 6);
+  EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 2);
+
+  SwipeTile(6, 0);
+  StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win of a hint ending on a path");
+  EXPECT_EQ(GM.standIns.levelsFailed, 0);
+}
+
+TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
+  WriteSave(SaveWith(0));
+  StartGame();
+  OpenLevel(kClassic, 7);
+  GameManager& GM = *board.GM;
+  for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
+  ASSERT_EQ(GM.standIns.levelsWon, 1);
+  // The won sequence shows the result panel.
+  flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
+  Step(kPanelFrames);
+  Tap(flow.nextButton);
+  StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
+  EXPECT_EQ(GM.typeOfThisLevel, kClassic);
+  EXPECT_TRUE(GM.playing);
+  EXPECT_TRUE(GM.movesHistory.empty());
+  Step(kPanelFrames);
+  EXPECT_FALSE(UIManager::Shown(flow.UIM->gameWon));
+}
+
+TEST_F(PlayControlTest, QuittingThroughTheQuitPanelStoresTheHintTimer) {
+  WriteSave(SaveWith(3));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  Step(5 * 60);
+  const int timer = flow.HM->timeFromStart;
+  ASSERT_GT(timer, 0);
+  Back();  // to the selection page
+  Back();  // to the main menu
+  Back();  // the quit panel
+  Step(kPanelFrames);
+  Tap(flow.quitYesButton);
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_EQ(engine.exitStatus(), 0);
+  EXPECT_EQ(SaveOnDisk().hintsTimer, timer);
+}
+
+}  // namespace
+}  // namespace flowtest

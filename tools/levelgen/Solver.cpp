@@ -1,0 +1,189 @@
+// Best-first search with an open-addressing table of packed states and a bucket queue.
+#include "tools/levelgen/Solver.h"
+
+#include <algorithm>
+
+namespace levelgen {
+
+namespace {
+
+constexpr std::uint32_t kNone = 0xffffffffu;
+
+// The search orders solutions by slides first and runner waits second, so that a hint lets
+// the runner walk no further than it must: one slide outweighs any number of waits.
+constexpr int kSlideCost = 64;
+
+// Actions packed in a byte: 0 is a wait, otherwise cell + 1 and the side above it.
+std::uint8_t Pack(Action a) { return a.IsWait() ? 0 : static_cast<std::uint8_t>((a.cell + 1) | a.side << 5); }
+Action Unpack(std::uint8_t p) {
+  if (p == 0) return Action{};
+  return Action{static_cast<std::int8_t>((p & 31) - 1), static_cast<std::int8_t>(p >> 5)};
+}
+
+struct Node {
+  State state;
+  std::uint32_t parent = kNone;
+  std::uint16_t cost = 0;  // slides * kSlideCost + waits on the best way found so far
+  std::uint8_t action = 0;
+  bool expanded = false;  // expanded with its current cost
+};
+
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 31;
+  x *= 0x7fb5d329728ea185ull;
+  x ^= x >> 27;
+  x *= 0x81dadef4bc2dd44dull;
+  x ^= x >> 33;
+  return x;
+}
+
+// Every state seen, found again through a table of indices into `nodes`.
+class StateTable {
+ public:
+  StateTable() : slots_(1u << 12, kNone) {}
+  // The index of s, or kNone.
+  std::uint32_t Find(const State& s) const {
+    for (std::size_t i = Hash(s);; i = (i + 1) & (slots_.size() - 1)) {
+      const std::uint32_t at = slots_[i];
+      if (at == kNone || nodes[at].state == s) return at;
+    }
+  }
+  std::uint32_t Add(const Node& n) {
+    if (2 * (nodes.size() + 1) > slots_.size()) Grow();
+    const std::uint32_t index = static_cast<std::uint32_t>(nodes.size());
+    nodes.push_back(n);
+    Place(index);
+    return index;
+  }
+  std::size_t Bytes() const { return nodes.capacity() * sizeof(Node) + slots_.capacity() * sizeof(std::uint32_t); }
+  std::vector<Node> nodes;
+
+ private:
+  std::size_t Hash(const State& s) const { return Mix(s.lo ^ Mix(s.hi)) & (slots_.size() - 1); }
+  void Place(std::uint32_t index) {
+    std::size_t i = Hash(nodes[index].state);
+    while (slots_[i] != kNone) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = index;
+  }
+  void Grow() {
+    slots_.assign(slots_.size() * 2, kNone);
+    for (std::uint32_t i = 0; i < nodes.size(); ++i) Place(i);
+  }
+  std::vector<std::uint32_t> slots_;
+};
+
+// States waiting to be expanded, by priority; last in, first out within a priority, which
+// takes the deepest of equally promising states first.
+class BucketQueue {
+ public:
+  struct Entry {
+    std::uint32_t node;
+    std::uint16_t cost;
+  };
+  void Push(int priority, Entry e) {
+    if (priority >= static_cast<int>(buckets_.size())) buckets_.resize(static_cast<std::size_t>(priority) + 1);
+    buckets_[static_cast<std::size_t>(priority)].push_back(e);
+    lowest_ = std::min(lowest_, priority);
+  }
+  bool Pop(Entry& e) {
+    while (lowest_ < static_cast<int>(buckets_.size()) && buckets_[static_cast<std::size_t>(lowest_)].empty())
+      ++lowest_;
+    if (lowest_ >= static_cast<int>(buckets_.size())) return false;
+    auto& bucket = buckets_[static_cast<std::size_t>(lowest_)];
+    e = bucket.back();
+    bucket.pop_back();
+    return true;
+  }
+  std::size_t Bytes() const {
+    std::size_t b = buckets_.capacity() * sizeof(buckets_[0]);
+    for (const auto& bucket : buckets_) b += bucket.capacity() * sizeof(Entry);
+    return b;
+  }
+
+ private:
+  std::vector<std::vector<Entry>> buckets_;
+  int lowest_ = 0;
+};
+
+}  // namespace
+
+SolveResult Solve(const Puzzle& puzzle, const SolveOptions& options) {
+  SolveResult result;
+  StateTable table;
+  BucketQueue queue;
+  tiles::WalkBoard board;
+  auto bound = [&](const State& s) {
+    if (!options.useBound) return 0;
+    puzzle.Fill(s, board);
+    return puzzle.Bound(s, board);
+  };
+  auto finish = [&](SolveResult::Outcome outcome) {
+    result.outcome = outcome;
+    result.stored = table.nodes.size();
+    result.peakBytes = std::max(result.peakBytes, table.Bytes() + queue.Bytes());
+    return result;
+  };
+  const int maxCost = options.maxMoves * kSlideCost + kSlideCost - 1;
+
+  Node root;
+  root.state = puzzle.Start();
+  table.Add(root);
+  const int startBound = bound(root.state);
+  if (startBound == kUnsolvable) return finish(SolveResult::Outcome::Unsolvable);
+  queue.Push(startBound * kSlideCost, {0, 0});
+  bool cut = false;  // a state was left out for the move limit: finding nothing proves nothing
+  Action actions[kMaxActions];
+  BucketQueue::Entry entry;
+  while (queue.Pop(entry)) {
+    if (entry.cost != table.nodes[entry.node].cost || table.nodes[entry.node].expanded) continue;
+    table.nodes[entry.node].expanded = true;
+    const State state = table.nodes[entry.node].state;
+    const int cost = entry.cost;
+    puzzle.Fill(state, board);
+    const Puzzle::Status status = puzzle.Check(state, board);
+    if (status == Puzzle::Status::Won) {
+      result.moves = cost / kSlideCost;
+      for (std::uint32_t at = entry.node; table.nodes[at].parent != kNone; at = table.nodes[at].parent)
+        result.actions.push_back(Unpack(table.nodes[at].action));
+      std::reverse(result.actions.begin(), result.actions.end());
+      return finish(SolveResult::Outcome::Solved);
+    }
+    if (status == Puzzle::Status::DeadEnd) continue;
+    ++result.expanded;
+    const int count = puzzle.Actions(state, board, actions);
+    for (int i = 0; i < count; ++i) {
+      const State next = puzzle.Apply(state, actions[i], board);
+      const int nextCost = cost + (actions[i].IsWait() ? 1 : kSlideCost);
+      std::uint32_t at = table.Find(next);
+      if (at != kNone && table.nodes[at].cost <= nextCost) continue;
+      if (at == kNone && table.nodes.size() >= options.maxNodes) {
+        // Leaving states out would make a later find no longer the shortest.
+        return finish(SolveResult::Outcome::GaveUp);
+      }
+      const int h = bound(next);
+      if (at == kNone) {
+        Node n;
+        n.state = next;
+        n.cost = 0xffff;
+        if (h == kUnsolvable) n.cost = 0;  // kept only so that it is not judged again
+        at = table.Add(n);
+      }
+      if (h == kUnsolvable) continue;
+      const int priority = nextCost + h * kSlideCost;
+      if (priority > maxCost) {
+        cut = true;
+        continue;
+      }
+      Node& improved = table.nodes[at];
+      improved.parent = entry.node;
+      improved.action = Pack(actions[i]);
+      improved.cost = static_cast<std::uint16_t>(nextCost);
+      improved.expanded = false;
+      queue.Push(priority, {at, static_cast<std::uint16_t>(nextCost)});
+    }
+    if ((result.expanded & 1023) == 0) result.peakBytes = std::max(result.peakBytes, table.Bytes() + queue.Bytes());
+  }
+  return finish(cut ? SolveResult::Outcome::NoneWithin : SolveResult::Outcome::Unsolvable);
+}
+
+}  // namespace levelgen

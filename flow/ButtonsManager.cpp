@@ -2,7 +2,10 @@
 // does nothing), then the one operation the button stands for.
 #include "flow/ButtonsManager.h"
 
+#include "board/GameManager.h"
 #include "engine/Button.h"
+#include "flow/GameFlowManager.h"
+#include "sound/AudioManager.h"
 #include "ui/LevelSelectionButton.h"
 #include "ui/LocalizationManager.h"
 #include "ui/StandIns.h"
@@ -74,12 +77,12 @@ void ButtonsManager::GameHint() {
 
 void ButtonsManager::GameFasterDown() {
   Click();
-  if (Bunny* bunny = GFM->GM->bunny) bunny->FasterPressed();
+  RunnerFasterPressed(*GFM->GM);
 }
 
 void ButtonsManager::GameFasterUp() {
   Click();
-  if (Bunny* bunny = GFM->GM->bunny) bunny->FasterReleased();
+  RunnerFasterReleased(*GFM->GM);
 }
 
 void ButtonsManager::GameUndo() {

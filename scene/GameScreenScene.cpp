@@ -44,7 +44,7 @@ void BuildHeader(Build& b, eng::Node* gameUI) {
   eng::Node& header = kit.Group(gameUI, "Header");
   b.fit.Pin(header, ViewFit::Edge::Top, 0);
   // One header picture per mode, each with the mode's name below it.
-  using ModeLabels = std::vector<LocalizedLabel*> LocalizationManager::*;
+  using ModeLabels = std::vector<eng::TextMesh*> LocalizationManager::*;
   constexpr ModeLabels kModeNames[] = {&LocalizationManager::UI_ClassicModeSmall,
                                        &LocalizationManager::UI_YummyModeSmall,
                                        &LocalizationManager::UI_MovingModeSmall};
@@ -54,19 +54,19 @@ void BuildHeader(Build& b, eng::Node* gameUI) {
     kit.Picture(&panel, "Picture", art::kFirstHudHeader + t, order::kHud, {0, kHeaderY, 0});
     eng::TextMesh& name = kit.Text(&panel, "ModeName", "", modeName, order::kHud, {kModeNameX, kStripY, 0});
     name.localScale = {0.8f, 0.8f, 1};
-    (b.LcM.*kModeNames[t]).push_back(b.Localized(name));
+    (b.LcM.*kModeNames[t]).push_back(&name);
     UIM.topPanels[static_cast<std::size_t>(t)] = &panel;
   }
   const TextStyle caption{3, colour::kCream};
   const TextStyle number{5.5f, colour::kCream};
   eng::TextMesh& level = kit.Text(&header, "LevelCaption", "", caption, order::kHud + 1, {kLevelBoxX, kBoxCaptionY, 0});
-  b.LcM.UI_Level = b.Localized(level);
+  b.LcM.UI_Level = &level;
   UIM.levelNumText = &kit.Text(&header, "LevelNumber", "1", number, order::kHud + 1, {kLevelBoxX, kBoxNumberY, 0});
   // The moves caption is sized by the language (its long words get smaller type).
   eng::TextMesh& moves = kit.Text(&header, "MovesCaption", "", {8, colour::kCream}, order::kHud + 1,
                                   {kMovesBoxX, kBoxCaptionY, 0});
   moves.localScale = {0.375f, 0.375f, 1};
-  b.LcM.UI_Move = b.Localized(moves);
+  b.LcM.UI_Move = &moves;
   UIM.movesCountText = &kit.Text(&header, "MovesCount", "0", number, order::kHud + 1, {kMovesBoxX, kBoxNumberY, 0});
   for (std::size_t i = 0; i < std::size(kCarrotSlotX); ++i) {
     const Vec3 at{kCarrotSlotX[i], kHeaderY + 0.1f, 0};
@@ -77,14 +77,14 @@ void BuildHeader(Build& b, eng::Node* gameUI) {
   const TextStyle stripCaption{3, colour::kDeepWater};
   const TextStyle stripNumber{5, colour::kDeepWater};
   struct StripValue {
-    LocalizedLabel* LocalizationManager::*caption;
+    eng::TextMesh* LocalizationManager::*caption;
     eng::TextMesh* UIManager::*number;
     float x;
   };
   constexpr StripValue kStrip[] = {{&LocalizationManager::UI_Target, &UIManager::targetMovesText, kTargetX},
                                    {&LocalizationManager::UI_Best, &UIManager::bestMovesText, kBestX}};
   for (const StripValue& v : kStrip) {
-    b.LcM.*v.caption = b.Localized(kit.Text(&header, "Caption", "", stripCaption, order::kHud, {v.x, kStripY + kStripCaptionDY, 0}));
+    b.LcM.*v.caption = &kit.Text(&header, "Caption", "", stripCaption, order::kHud, {v.x, kStripY + kStripCaptionDY, 0});
     UIM.*v.number = &kit.Text(&header, "Number", "0", stripNumber, order::kHud, {v.x, kStripY + kStripNumberDY, 0});
   }
 }
@@ -103,9 +103,12 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
     if (g.press) press = [&bm = b.BM, p = g.press] { (bm.*p)(); };
     PictureButton p = kit.LabelledButton(&bar, g.name, g.sprite, kRoundBox, order::kHud, press, at, label, {0, -1.15f, 0});
     const std::string name = g.name;
-    if (name == "Back") LcM.UI_Back = b.Localized(*p.label);
+    if (name == "Back") {
+      LcM.UI_Back = p.label;
+      b.s.backButton = p.button;
+    }
     if (name == "Restart") {
-      LcM.UI_Restart = b.Localized(*p.label);
+      LcM.UI_Restart = p.label;
       UIM.restartGameBtn = p.button;
       UIM.restartGameSpr = p.picture;
     }
@@ -117,12 +120,12 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
       b.s.timeToHint = &kit.Text(p.button, "TimeToHint", "", label, order::kHud + 1, {0, 1.15f, 0});
     }
     if (name == "Undo") {
-      LcM.UI_Undo = b.Localized(*p.label);
+      LcM.UI_Undo = p.label;
       UIM.stepBackBtn = p.button;
       UIM.stepBackSpr = p.picture;
     }
     if (name == "Faster") {
-      LcM.UI_Faster = b.Localized(*p.label);
+      LcM.UI_Faster = p.label;
       UIM.fasterBtn = p.button;
       UIM.fasterSpr = p.picture;
       HoldButton& hold = kit.scene().Create<HoldButton>(p.button, "Hold");
@@ -131,16 +134,19 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
       hold.onUp = [&bm = b.BM] { bm.GameFasterUp(); };
       b.s.faster = &hold;
     }
-    if (name == "Pause") p.label->SetActive(false);
+    if (name == "Pause") {
+      p.label->SetActive(false);
+      b.s.pauseButton = p.button;
+    }
   }
 }
 
 // A text on a banner that flies across the board; it waits hidden on the left.
-eng::Node& MakeFlyingText(Build& b, eng::Node* root, const char* name, LocalizedLabel* LocalizationManager::*label) {
+eng::Node& MakeFlyingText(Build& b, eng::Node* root, const char* name, eng::TextMesh* LocalizationManager::*label) {
   eng::Node& text = b.kit.Group(root, name, {-12, 0, 0});
   b.kit.Picture(&text, "Banner", art::kWideGreen, order::kFlyingText, {}, 1.45f);
   eng::TextMesh& words = b.kit.Text(&text, "Words", "", {7, colour::kWhite}, order::kFlyingText + 1, {0, 0.05f, 0});
-  b.LcM.*label = b.Localized(words);
+  b.LcM.*label = &words;
   text.SetActive(false);
   return text;
 }

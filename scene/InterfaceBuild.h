@@ -7,7 +7,9 @@
 
 #include "scene/InterfaceKit.h"
 #include "scene/InterfaceScene.h"
+#include "scene/TextMirror.h"
 #include "scene/ViewFit.h"
+#include "ui/LocalizationManager.h"
 
 namespace interface_scene {
 
@@ -19,8 +21,7 @@ struct Build {
   ResolutionManager& RM;
   LocalizationManager& LcM;
   ViewFit& fit;
-  // The labels the localization writes are made together with their text meshes.
-  LocalizedLabel* Localized(eng::TextMesh& mesh);
+  TextMirror& mirror;
 };
 
 // The pages of the main menu (home, settings, info) under menus.

@@ -15,8 +15,6 @@ class Scene;
 class Sprite;
 }  // namespace eng
 
-class LocalizedTexts;
-
 namespace interface_scene {
 
 // Sprite ids of the collection (assets/art/sprites.txt).
@@ -70,10 +68,9 @@ struct PictureButton {
 
 class Kit {
  public:
-  Kit(eng::Scene& scene, LocalizedTexts& texts) : scene_(scene), texts_(texts) {}
+  explicit Kit(eng::Scene& scene) : scene_(scene) {}
 
   eng::Scene& scene() { return scene_; }
-  LocalizedTexts& texts() { return texts_; }
 
   // An empty node placed and scaled in its parent.
   eng::Node& Group(eng::Node* parent, const std::string& name, eng::Vec3 position = {}, float scale = 1);
@@ -94,7 +91,6 @@ class Kit {
 
  private:
   eng::Scene& scene_;
-  LocalizedTexts& texts_;
 };
 
 }  // namespace interface_scene

@@ -1,31 +1,23 @@
 // The interface's part of the main scene: its roots and managers, the pages in menu page id
-// order, the game screen and panels, and the wiring of the localization's labels.
+// order, the game screen and panels, and the flow object's references to them.
 #include "scene/InterfaceScene.h"
 
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Button.h"
 #include "engine/ScrollArea.h"
-#include "engine/TextMesh.h"
 #include "engine/Sprite.h"
+#include "engine/TextMesh.h"
 #include "flow/ButtonsManager.h"
+#include "flow/GameFlowManager.h"
 #include "scene/InterfaceBuild.h"
 #include "ui/LevelScrollScript.h"
 #include "ui/LevelSelectionPage.h"
 #include "ui/ResolutionManager.h"
-#include "ui/StandIns.h"
 #include "ui/UIManager.h"
 
-// The localization and the labels it writes, kept in the scene for the whole run.
-class InterfaceTexts : public eng::Node {
- public:
-  LocalizationManager LcM;
-  LocalizedTexts texts;
-};
-
 namespace interface_scene {
-
-LocalizedLabel* Build::Localized(eng::TextMesh& mesh) { return kit.texts().Bind(mesh); }
 
 eng::Node& MakePage(Build& b, eng::Node* menus, const std::string& name) {
   eng::Node& page = b.kit.Group(menus, name);
@@ -37,7 +29,7 @@ void MakeHomeButton(Build& b, eng::Node* page) {
   const TextStyle label{4.2f, colour::kWhite};
   PictureButton home = b.kit.LabelledButton(page, "HomeButton", art::kHome, {1.9f, 1.9f}, order::kPageContent,
                                             [&bm = b.BM] { bm.ShowHome(); }, {}, label, {0, -1.3f, 0});
-  b.LcM.UI_HomeBtn.push_back(b.Localized(*home.label));
+  b.LcM.UI_HomeBtn.push_back(home.label);
   b.fit.Pin(*home.button, ViewFit::Edge::Bottom, 2.0f);
 }
 
@@ -51,25 +43,23 @@ namespace {
 constexpr float kLineSpacing = 1.3f;
 
 // The info page scrolls as far as its text, in the current language, is long.
-void FitInfoText(eng::ScrollArea* area, const eng::TextMesh* text) {
-  if (!area || !text) return;
-  const auto lines = 1 + std::count(text->text.begin(), text->text.end(), '\n');
-  const float em = text->fontSize * eng::TextMesh::kWorldUnitsPerPoint * text->localScale.y;
-  area->contentLength = static_cast<float>(lines) * em * kLineSpacing + 2 * -text->localPosition.y;
-  area->SetScrollFraction(0);
+void FitInfoText(eng::ScrollArea& area, const eng::TextMesh& text) {
+  const auto lines = 1 + std::count(text.text.begin(), text.text.end(), '\n');
+  const float em = text.fontSize * eng::TextMesh::kWorldUnitsPerPoint * text.localScale.y;
+  area.contentLength = static_cast<float>(lines) * em * kLineSpacing + 2 * -text.localPosition.y;
+  area.SetScrollFraction(0);
 }
 
 }  // namespace
 
-InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, AudioManager& AM) {
+InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, AudioManager& AM,
+                                   LocalizationManager& LcM, eng::Node* boardHolder) {
   eng::Scene& scene = engine.scene;
   FitCameraToWindow(engine);
 
   InterfaceScene s;
-  InterfaceTexts& holder = scene.Create<InterfaceTexts>(nullptr, "InterfaceTexts");
-  s.LcM = &holder.LcM;
-  s.texts = &holder.texts;
-  s.boardHolder = &scene.Create<eng::Node>(nullptr, "BoardHolder");
+  s.LcM = &LcM;
+  s.boardHolder = boardHolder;
   s.gameArea = &scene.Create<eng::Node>(nullptr, "GameArea");
   s.root = &scene.Create<eng::Node>(nullptr, "Interface");
   s.root->localScale = {kInterfaceScale, kInterfaceScale, 1};
@@ -80,6 +70,7 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   ViewFit& fit = scene.Create<ViewFit>(nullptr, "ViewFit");
   fit.root = s.root;
   fit.RM = s.RM;
+  TextMirror& mirror = scene.Create<TextMirror>(nullptr, "TextMirror");
 
   UIManager& UIM = *s.UIM;
   UIM.GFM = &GFM;
@@ -87,11 +78,9 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   s.BM->GFM = &GFM;
   s.BM->AM = &AM;
   s.RM->UIM = &UIM;
-  GFM.UIM = &UIM;
-  GFM.LcM = s.LcM;
 
-  Kit kit(scene, *s.texts);
-  Build b{kit, s, UIM, *s.BM, *s.RM, *s.LcM, fit};
+  Kit kit(scene);
+  Build b{kit, s, UIM, *s.BM, *s.RM, LcM, fit, mirror};
 
   // The pages, in menu page id order; the level pages are their managers' own objects.
   eng::Node& menus = kit.Group(s.root, "Menus");
@@ -111,25 +100,22 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   BuildPanels(b, s.root);
 
   s.RM->gameArea = s.gameArea;
-  s.RM->gameParent = s.boardHolder;
+  s.RM->gameParent = boardHolder;
+  mirror.Watch(*s.infoText, [area = s.infoArea, text = s.infoText] { FitInfoText(*area, *text); });
 
-  // The localization writes its labels; the meshes show them once it has finished a language
-  // (it stores the language last when choosing it from the device, and puts the sound
-  // switches right last when switching).
-  LocalizationManager& LcM = *s.LcM;
-  LocalizedTexts& texts = *s.texts;
-  eng::ScrollArea* infoArea = s.infoArea;
-  const eng::TextMesh* infoText = s.infoText;
-  LcM.saveOnlyLanguage = [&GFM, &texts, infoArea, infoText](int language) {
-    GFM.SaveOnlyLanguage(language);
-    texts.Push();
-    FitInfoText(infoArea, infoText);
-  };
-  LcM.reloadSoundStates = [&UIM, &texts, infoArea, infoText] {
-    texts.Push();
-    FitInfoText(infoArea, infoText);
-    UIM.ReloadSoundStates();
-  };
-  texts.Push();
+  GFM.UIM = &UIM;
+  GFM.RM = s.RM;
+  GFM.LcM = &LcM;
+  GFM.CLM = s.CLM;
+  GFM.YLM = s.YLM;
+  GFM.MLM = s.MLM;
+  GFM.CSS = s.CSS;
+  GFM.YSS = s.YSS;
+  GFM.MSS = s.MSS;
+  GFM.splashScreen = s.splashScreen;
+  for (LevelSelectionPage* page : {static_cast<LevelSelectionPage*>(s.CLM), static_cast<LevelSelectionPage*>(s.YLM),
+                                   static_cast<LevelSelectionPage*>(s.MLM)}) {
+    page->GFM = &GFM;
+  }
   return s;
 }

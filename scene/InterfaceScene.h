@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "ui/LocalizationManager.h"
-#include "ui/LocalizedTexts.h"
 
 namespace eng {
+class Button;
 class Engine;
 class Node;
 class ScrollArea;
@@ -26,6 +25,7 @@ class ClassicLevelManager;
 class ClassicScrollScript;
 class GameFlowManager;
 class HoldButton;
+class LocalizationManager;
 class MovingLevelManager;
 class MovingScrollScript;
 class ResolutionManager;
@@ -33,16 +33,13 @@ class UIManager;
 class YummyLevelManager;
 class YummyScrollScript;
 
-// The localization and its labels, kept by the scene for the whole run.
-class InterfaceTexts;
-
 // The interface's objects, for the rest of the scene and for tests.
 struct InterfaceScene {
   // Every interface object lies under root, which is scaled so that the interface's units
   // span 11.25 x 20 on the 9 x 16 design screen.
   eng::Node* root = nullptr;
-  // World-level holders of the board (its parent) and of the game area, moved and scaled by
-  // the screen layouts.
+  // World-level holders of the board (its parent, given) and of the game area, moved and
+  // scaled by the screen layouts.
   eng::Node* boardHolder = nullptr;
   eng::Node* gameArea = nullptr;
 
@@ -50,7 +47,6 @@ struct InterfaceScene {
   ButtonsManager* BM = nullptr;
   ResolutionManager* RM = nullptr;
   LocalizationManager* LcM = nullptr;
-  LocalizedTexts* texts = nullptr;
   ClassicLevelManager* CLM = nullptr;
   YummyLevelManager* YLM = nullptr;
   MovingLevelManager* MLM = nullptr;
@@ -64,6 +60,13 @@ struct InterfaceScene {
   eng::TextMesh* timeToHint = nullptr;
   // The faster control, held down rather than tapped.
   HoldButton* faster = nullptr;
+  // Buttons the UIManager has no field for: the in-level back and pause buttons, the pause
+  // panel's resume button and the quit panel's yes and no.
+  eng::Button* backButton = nullptr;
+  eng::Button* pauseButton = nullptr;
+  eng::Button* resumeButton = nullptr;
+  eng::Button* quitYesButton = nullptr;
+  eng::Button* quitNoButton = nullptr;
   // The info page's scrolling text.
   eng::ScrollArea* infoArea = nullptr;
   eng::TextMesh* infoText = nullptr;
@@ -72,10 +75,13 @@ struct InterfaceScene {
 // The interface's units per world unit: the interface is drawn for an 11.25-unit-wide screen.
 inline constexpr float kInterfaceScale = 0.8f;
 
-// Makes the interface in the engine's scene (while it loads), wired to the flow object and the
-// sound player; sets the camera to show the design screen's full width. The flow object gets
-// its UIM and LcM references here.
-InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, AudioManager& AM);
+// Makes the interface in the engine's scene (while it loads), wired to the flow object, the
+// sound player and the localization; boardHolder is the board's parent, which the screen
+// layouts move and scale. Sets the camera to show the design screen's full width, and gives
+// the flow object its interface references (UIM, RM, the pages and their positioners, the
+// splash).
+InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, AudioManager& AM,
+                                   LocalizationManager& LcM, eng::Node* boardHolder);
 
 // Fits the camera to a window: the design screen's width always shows, and its height too on
 // windows as wide as 4:5 or wider.

@@ -39,7 +39,7 @@ struct Page {
   LevelSelectionPage* page;
   LevelScrollScript* scroll;
   const char* name;
-  std::vector<LocalizedLabel*> LocalizationManager::*titles;
+  std::vector<eng::TextMesh*> LocalizationManager::*titles;
 };
 
 LevelSelectionButton& MakeLevelButton(Build& b, eng::Node* row, int column) {
@@ -75,7 +75,7 @@ void FillPage(Build& b, const Page& p) {
   b.fit.Pin(header, ViewFit::Edge::Top, 1.3f);
   eng::TextMesh& title = kit.Text(&header, "Title", "", {6, colour::kWhite}, order::kPageContent, {-1.0f, 0, 0});
   title.localScale = {1.6f, 1.6f, 1};
-  (b.LcM.*p.titles).push_back(b.Localized(title));
+  (b.LcM.*p.titles).push_back(&title);
   kit.Picture(&header, "Carrot", art::kSmallCarrotActive, order::kPageContent, {3.45f, 0, 0}, 1.1f);
   page.mrkvasInMenu = &kit.Text(&header, "Carrots", "0",
                                 {6.5f, colour::kWhite, eng::TextAnchor::MiddleLeft, eng::TextAlign::Left},

@@ -25,7 +25,7 @@ struct ModeButton {
   const char* name;
   int face, lockedFace, badge;
   void (ButtonsManager::*open)();
-  LocalizedLabel* LocalizationManager::*label;
+  eng::TextMesh* LocalizationManager::*label;
 };
 
 // Touch box of a mode button, and where its parts sit on it.
@@ -49,7 +49,7 @@ eng::Node& MakeModeButton(Build& b, eng::Node* parent, const ModeButton& m, Leve
   eng::TextMesh& label = kit.Text(&button, "Label", "",
                                   {6.5f, colour::kWhite, eng::TextAnchor::MiddleLeft, eng::TextAlign::Left},
                                   order::kPageContent + 3, kModeLabel);
-  b.LcM.*m.label = b.Localized(label);
+  b.LcM.*m.label = &label;
   if (!lockable) return button;
 
   eng::Node& locked = kit.Group(&button, "Locked");
@@ -117,7 +117,7 @@ void BuildMainMenu(Build& b, eng::Node* page) {
     PictureButton p = kit.LabelledButton(&bar, m.name, m.sprite, {1.9f, 1.9f}, order::kPageContent,
                                          [&bm = b.BM, press = m.press] { (bm.*press)(); }, {m.x, 0, 0}, label,
                                          {0, -1.3f, 0});
-    LocalizedLabel* localized = b.Localized(*p.label);
+    eng::TextMesh* localized = p.label;
     if (m.press == &ButtonsManager::ShowSettings) b.LcM.UI_Settings.push_back(localized);
     if (m.press == &ButtonsManager::ShowInfo) b.LcM.UI_Info = localized;
     if (m.press == &ButtonsManager::ShowQuit) b.LcM.UI_Quit = localized;
@@ -131,7 +131,7 @@ namespace {
 struct SwitchRow {
   const char* name;
   int icon;
-  LocalizedLabel* LocalizationManager::*label;
+  eng::TextMesh* LocalizationManager::*label;
   int button;
   void (ButtonsManager::*press)();
   float y;
@@ -181,7 +181,7 @@ void BuildSettings(Build& b, eng::Node* page) {
   UIManager& UIM = b.UIM;
   LocalizationManager& LcM = b.LcM;
   MakeVeil(b, page);
-  LcM.UI_Settings.push_back(b.Localized(MakeTitle(b, page)));
+  LcM.UI_Settings.push_back(&MakeTitle(b, page));
 
   eng::Node& switches = kit.Group(page, "SoundSwitches");
   b.RM.musicButtons = &switches;
@@ -190,14 +190,14 @@ void BuildSettings(Build& b, eng::Node* page) {
   for (const SwitchRow& row : kSwitchRows) {
     eng::Node& line = kit.Group(&switches, row.name, {0, row.y, 0});
     kit.Picture(&line, "Sign", row.icon, order::kPageContent, {kSwitchIconX, 0, 0}, 1.1f);
-    if (row.label) LcM.*row.label = b.Localized(kit.Text(&line, "Label", "", left, order::kPageContent, {kSwitchLabelX, 0, 0}));
+    if (row.label) LcM.*row.label = &kit.Text(&line, "Label", "", left, order::kPageContent, {kSwitchLabelX, 0, 0});
     PictureButton sw = kit.IconButton(&line, "Switch", art::kSwitchOn, {2.62f, 1.4f}, order::kPageContent,
                                       [&bm = b.BM, press = row.press] { (bm.*press)(); }, {kSwitchX, 0, 0});
     UIM.musicButtons[static_cast<std::size_t>(row.button)] = sw.picture;
     if (row.button == 0) continue;
     eng::TextMesh& onOff = kit.Text(&line, "OnOff", "", {5.5f, colour::kWhite}, order::kPageContent, {kOnOffX, 0, 0});
     UIM.musicTextOnOff[static_cast<std::size_t>(row.button - 1)] = &onOff;
-    LcM.UI_MusicSoundOnOff.push_back(b.Localized(onOff));
+    LcM.UI_MusicSoundOnOff.push_back(&onOff);
   }
 
   eng::Node& languages = kit.Group(page, "Languages");
@@ -217,9 +217,8 @@ void BuildSettings(Build& b, eng::Node* page) {
 void BuildInfo(Build& b, eng::Node* page) {
   Kit& kit = b.kit;
   MakeVeil(b, page);
-  eng::TextMesh& title = MakeTitle(b, page);
   // The page's title is the info button's word.
-  kit.texts().Bind(title, b.LcM.UI_Info, b.LcM.UI_Info);
+  b.mirror.Mirror(*b.LcM.UI_Info, MakeTitle(b, page));
 
   eng::ScrollArea& area = kit.scene().Create<eng::ScrollArea>(page, "InfoArea");
   area.localPosition = {-5, 7, -0.1f};
@@ -231,7 +230,7 @@ void BuildInfo(Build& b, eng::Node* page) {
   eng::TextMesh& text = kit.Text(&content, "Text", "",
                                  {4.6f, colour::kWhite, eng::TextAnchor::UpperLeft, eng::TextAlign::Left},
                                  order::kPageContent, {0.3f, -0.2f, 0});
-  b.LcM.UI_InfoText = b.Localized(text);
+  b.LcM.UI_InfoText = &text;
   b.RM.infoScrollableArea = &area;
   b.s.infoArea = &area;
   b.s.infoText = &text;

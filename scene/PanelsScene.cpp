@@ -23,9 +23,9 @@ constexpr eng::Vec2 kRoundBox{1.9f, 1.9f}, kWideBox{4.6f, 1.6f};
 
 eng::Sprite& MakeDim(Build& b, eng::Node* parent, const char* name) {
   eng::Sprite& dim = b.kit.Picture(parent, name, art::kDim, order::kPanelDim);
-  b.fit.Cover(dim, kScreenSize);
+  b.fit.CoverExactWidth(dim, kScreenSize);
   // The dim takes the taps that miss the panel, so nothing behind it reacts.
-  b.kit.TouchBox(&dim, "Catcher", kScreenSize * 2, order::kPanelDim, [] {});
+  b.kit.TouchBox(&dim, "Catcher", kScreenSize, order::kPanelDim, [] {});
   return dim;
 }
 
@@ -57,7 +57,7 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
   kit.Picture(&panel, "Paper", art::kPanelResult, order::kPanel);
   eng::TextMesh& header = kit.Text(&panel, "Header", "", {5, colour::kWhite}, order::kPanelContent, {0, 5.95f, 0});
   header.localScale = {2, 2, 1};
-  LcM.UI_HeaderWonLost = b.Localized(header);
+  LcM.UI_HeaderWonLost = &header;
   UIM.wonPanelHeader = &header;
 
   for (std::size_t i = 0; i < std::size(kCarrotX); ++i) {
@@ -74,7 +74,7 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
     UIM.wonMrkvas[i] = &carrot;
   }
   eng::TextMesh& solved = kit.Text(&panel, "SolvedIn", "", {6, colour::kInk}, order::kPanelContent, {0, 0.75f, 0});
-  LcM.UI_SolvedInMoves = b.Localized(solved);
+  LcM.UI_SolvedInMoves = &solved;
   UIM.solvedInText = &solved;
   UIM.targetBestText = &kit.Text(&panel, "TargetBest", "", {5, colour::kInk}, order::kPanelContent, {0, -0.35f, 0});
 
@@ -93,7 +93,7 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
     p.picture->localScale = {0.95f, 0.95f, 1};
     UIM.*r.field = p.button;
     if (r.picture) UIM.*r.picture = p.picture;
-    LocalizedLabel* localized = b.Localized(*p.label);
+    eng::TextMesh* localized = p.label;
     if (r.field == &UIManager::levels) LcM.UI_Levels.push_back(localized);
     if (r.field == &UIManager::restart) LcM.UI_Replay = localized;
     if (r.field == &UIManager::next) LcM.UI_Next = localized;
@@ -113,11 +113,13 @@ void BuildQuitPanel(Build& b, eng::Node* panels) {
   eng::Node& panel = kit.Group(panels, "QuitPanel");
   UIM.quitScreen = &panel;
   kit.Picture(&panel, "Paper", art::kPanelQuit, order::kPanel);
-  b.LcM.UI_ReallyQuit = b.Localized(kit.Text(&panel, "Question", "", {7.5f, colour::kInk}, order::kPanelContent, {0, 1.15f, 0}));
-  kit.IconButton(&panel, "Yes", art::kYes, kRoundBox, order::kPanelContent, [&bm = b.BM] { bm.QuitQuit(); },
-                 {-1.8f, -1.0f, 0});
-  kit.IconButton(&panel, "No", art::kNo, kRoundBox, order::kPanelContent, [&bm = b.BM] { bm.HideQuit(); },
-                 {1.8f, -1.0f, 0});
+  b.LcM.UI_ReallyQuit = &kit.Text(&panel, "Question", "", {7.5f, colour::kInk}, order::kPanelContent, {0, 1.15f, 0});
+  b.s.quitYesButton = kit.IconButton(&panel, "Yes", art::kYes, kRoundBox, order::kPanelContent,
+                                     [&bm = b.BM] { bm.QuitQuit(); }, {-1.8f, -1.0f, 0})
+                          .button;
+  b.s.quitNoButton = kit.IconButton(&panel, "No", art::kNo, kRoundBox, order::kPanelContent,
+                                    [&bm = b.BM] { bm.HideQuit(); }, {1.8f, -1.0f, 0})
+                         .button;
 }
 
 // The pause panel's buttons: the word each shows (sized by the pause panel's own sizes).
@@ -141,18 +143,20 @@ void BuildPausePanel(Build& b, eng::Node* panels) {
   kit.Picture(&panel, "Paper", art::kPanelPause, order::kPanel);
   eng::TextMesh& title = kit.Text(&panel, "Title", "", {9, colour::kWhite}, order::kPanelContent, {0, 4.05f, 0});
   title.localScale = {0.75f, 0.75f, 1};
-  LcM.UI_GamePaused = b.Localized(title);
+  LcM.UI_GamePaused = &title;
   for (const PauseButton& p : kPauseButtons) {
     PictureButton button = kit.LabelledButton(&panel, p.name, p.sprite, kWideBox, order::kPanelContent,
                                               [&bm = b.BM, press = p.press] { (bm.*press)(); }, {0, p.y, 0},
                                               {7, colour::kWhite}, {0, 0.03f, 0});
-    LocalizedLabel* size = b.kit.texts().SizeLabel(button.label->fontSize);
-    LcM.UI_PausedTexts.push_back(size);
-    LocalizedLabel* words = nullptr;
-    if (p.press == &ButtonsManager::PauseUnpause) words = LcM.UI_Resume = b.Localized(*button.label);
-    if (p.press == &ButtonsManager::GameBack) LcM.UI_Levels.push_back(words = b.Localized(*button.label));
-    if (p.press == &ButtonsManager::GameRestart) words = LcM.UI_Restart;
-    b.kit.texts().Bind(*button.label, words, size);
+    // Sized as the pause panel's texts; the words are the resume and levels words, and the
+    // in-level restart button's.
+    LcM.UI_PausedTexts.push_back(button.label);
+    if (p.press == &ButtonsManager::PauseUnpause) {
+      LcM.UI_Resume = button.label;
+      b.s.resumeButton = button.button;
+    }
+    if (p.press == &ButtonsManager::GameBack) LcM.UI_Levels.push_back(button.label);
+    if (p.press == &ButtonsManager::GameRestart) b.mirror.Mirror(*LcM.UI_Restart, *button.label);
   }
 }
 

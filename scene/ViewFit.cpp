@@ -10,13 +10,15 @@
 
 void FitCameraToWindow(eng::Engine& engine) {
   eng::Camera& camera = engine.camera;
-  camera.fit = eng::Camera::Fit::Expand;
   const float aspect = static_cast<float>(camera.windowWidth()) / static_cast<float>(camera.windowHeight());
-  // Up to 4:5 the whole width shows and the height follows the window (the screen layouts
-  // shrink what no longer fits); wider windows show the design height and more pond beside.
+  // Up to 4:5 the design width fills the window and the height follows it (the screen layouts
+  // shrink what no longer fits); a wider window shows the design screen between bars, so the
+  // panels waiting at the sides stay out of sight.
   constexpr float kWidestFitted = 0.8f;
-  const float halfWidth = eng::Camera::kDesignAspect * 8;
-  camera.orthographicSize = aspect < kWidestFitted ? halfWidth / aspect : 8;
+  constexpr float kDesignHalfHeight = 8;
+  const bool fitted = aspect < kWidestFitted;
+  camera.fit = fitted ? eng::Camera::Fit::Expand : eng::Camera::Fit::Letterbox;
+  camera.orthographicSize = fitted ? eng::Camera::kDesignAspect * kDesignHalfHeight / aspect : kDesignHalfHeight;
 }
 
 void ViewFit::OnCreated() {
@@ -29,7 +31,12 @@ void ViewFit::Pin(eng::Node& node, Edge edge, float offset) {
 }
 
 void ViewFit::Cover(eng::Node& node, eng::Vec2 size) {
-  covers_.push_back({&node, size});
+  covers_.push_back({&node, size, false});
+  width_ = 0;
+}
+
+void ViewFit::CoverExactWidth(eng::Node& node, eng::Vec2 size) {
+  covers_.push_back({&node, size, true});
   width_ = 0;
 }
 
@@ -53,7 +60,7 @@ void ViewFit::Fit() {
   }
   for (const CoveringNode& c : covers_) {
     const float s = std::max({1.0f, view.w / c.size.x, view.h / c.size.y});
-    c.node->localScale = {s, s, 1};
+    c.node->localScale = {c.exactWidth ? view.w / c.size.x : s, s, 1};
   }
   if (resized && RM && RM->measured()) RM->Relayout(engine.camera.pixelWidth(), engine.camera.pixelHeight());
 }

@@ -20,8 +20,10 @@ class ViewFit : public eng::Node {
 
   // Keeps node's local y at `offset` from an edge of the view (inward is positive).
   void Pin(eng::Node& node, Edge edge, float offset);
-  // Scales a picture of this size (root units) so that it covers the whole view.
+  // Scales a picture of this size (root units) so that it covers the whole view; one that
+  // slides off to the side is made exactly as wide as the view, so that it is gone at rest.
   void Cover(eng::Node& node, eng::Vec2 size);
+  void CoverExactWidth(eng::Node& node, eng::Vec2 size);
   // Fits the camera and the pinned and covering objects to the window now; a window whose
   // size changed since the layouts were applied is laid out again.
   void Fit();
@@ -40,6 +42,7 @@ class ViewFit : public eng::Node {
   struct CoveringNode {
     eng::Node* node;
     eng::Vec2 size;
+    bool exactWidth;
   };
   std::vector<PinnedNode> pins_;
   std::vector<CoveringNode> covers_;

@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "board/GameManager.h"
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
+#include "flow/GameFlowManager.h"
+#include "flow/ModeLock.h"
 #include "ui/LevelSelectionButton.h"
 #include "ui/Row.h"
-#include "ui/StandIns.h"
 
 namespace {
 
@@ -66,24 +68,15 @@ void LockableLevelPage::ShowLocked(bool shownLocked) {
   Show(unlockPanel, !shownLocked);
 }
 
+// A mode opened by the level just won stays shown locked until its unlock animation has played
+// in the main menu.
 void LockableLevelPage::CheckLockAndBadge() {
   const int collected = GFM && GFM->GM ? GFM->GM->collectedStars : 0;
-  ShowLocked(false);
-  if (totalMrkvas == 0 || totalMrkvas < requiredMrkvas) {
-    ShowLocked(true);
-    SetText(mrkvasOnLock, OutOf(totalMrkvas, requiredMrkvas));
-  } else {
-    if (totalMrkvas - collected >= requiredMrkvas || nextLevel() != 0) {
-      ShowLocked(false);
-    } else {
-      // This win crossed the threshold: the lock stays up until the unlock animation has
-      // played in the main menu.
-      ShowLocked(true);
-      SetText(mrkvasOnLock, OutOf(totalMrkvas, requiredMrkvas));
-      if (GFM) GFM->*unlockFlag_ = true;
-    }
-    if (nextLevel() == 0) SetNextLevel(1);
-  }
+  const ModeLockOutcome lock = CheckModeLock(totalMrkvas, requiredMrkvas, collected, nextLevel());
+  ShowLocked(lock.shownLocked);
+  if (lock.shownLocked) SetText(mrkvasOnLock, OutOf(totalMrkvas, requiredMrkvas));
+  if (lock.justUnlocked && GFM) GFM->*unlockFlag_ = true;
+  SetNextLevel(lock.next);
   Show(badge, GFM && GFM->*completedFlag_);
   Refresh();
 }

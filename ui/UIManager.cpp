@@ -6,13 +6,15 @@
 #include <cstddef>
 
 #include "anim/Tween.h"
+#include "board/GameManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
+#include "flow/GameFlowManager.h"
+#include "sound/AudioManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/LockUnlocking.h"
-#include "ui/StandIns.h"
 
 namespace {
 
@@ -38,8 +40,10 @@ bool IsActive(const eng::Node* node) { return node && node->activeInHierarchy();
 }  // namespace
 
 void UIManager::OnCreated() {
-  focusListener_ = eng::Engine::Current().AddFocusListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+  eng::Engine::Current().AddFocusListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
 }
+
+bool UIManager::Shown(const eng::Node* panel) { return panel && panel->localPosition == kCentre; }
 
 void UIManager::InitialPlacement() {
   logo->localPosition = kLogoStart;
@@ -113,7 +117,7 @@ void UIManager::TriggerGame() {
     // The result panel stays where it waits; it must be active to slide in later.
     Show(gameWon, true);
   }
-  if (pauseGame && pauseGame->localPosition == kCentre) GFM->PauseGame(false);
+  if (Shown(pauseGame)) GFM->PauseGame(false);
 }
 
 // --- sound switches ------------------------------------------------------------------------
@@ -149,71 +153,37 @@ void UIManager::ReloadSoundStates() {
   }
 }
 
+// The sound player changes the switches (and starts or stops what they govern); the settings
+// page then shows the new states, and the switches are stored.
 void UIManager::AllSoundsTrigger() {
-  const bool on = !GFM->allSounds;
+  GFM->AM->SwitchAllSounds();
+  const bool on = GFM->allSounds;
   for (int b : {kAllButton, kMusicButton, kSoundsButton}) ShowSwitch(b, on);
   ShowLabel(kMusicLabel, on);
   ShowLabel(kSoundsLabel, on);
-  GFM->allSounds = on;
-  GFM->AM->StartOrStopMusic(on);
-  GFM->AM->StartOrStopSounds(on);
   GFM->SaveOnlySound();
 }
 
-// One of the two single switches: its flow field, the other switch's field, its button and
-// label, and how it starts or stops its sound.
-struct UIManager::SingleSwitch {
-  bool GameFlowManager::*own;
-  bool GameFlowManager::*other;
-  int button;
-  int label;
-  void (AudioManager::*startOrStop)(bool);
-};
-
-namespace {
-
-constexpr UIManager::SingleSwitch kMusicSwitch{&GameFlowManager::music, &GameFlowManager::sounds, kMusicButton,
-                                               kMusicLabel, &AudioManager::StartOrStopMusic};
-constexpr UIManager::SingleSwitch kSoundsSwitch{&GameFlowManager::sounds, &GameFlowManager::music, kSoundsButton,
-                                                kSoundsLabel, &AudioManager::StartOrStopSounds};
-
-}  // namespace
-
-// Switching one on while all sounds are off turns all sounds back on with only this one;
-// switching the last one off turns all sounds off.
-void UIManager::ToggleSingle(const SingleSwitch& s) {
-  GameFlowManager& gfm = *GFM;
-  if (gfm.allSounds && gfm.*s.own) {
-    ShowSwitch(s.button, false);
-    ShowLabel(s.label, false);
-    gfm.*s.own = false;
-    (gfm.AM->*s.startOrStop)(false);
-    if (!(gfm.*s.other)) {
-      ShowSwitch(kAllButton, false);
-      gfm.allSounds = false;
-    }
-  } else {
-    ShowSwitch(s.button, true);
-    ShowLabel(s.label, true);
-    gfm.*s.own = true;
-    (gfm.AM->*s.startOrStop)(true);
-    if (!gfm.allSounds) {
-      ShowSwitch(kAllButton, true);
-      gfm.allSounds = true;
-      gfm.*s.other = false;
-    }
-  }
-  gfm.SaveOnlySound();
+// Turning one on while all sounds are off turns all sounds back on with only this one (the
+// other keeps its off look); turning the last one off turns all sounds off.
+void UIManager::MusicTrigger() {
+  GFM->AM->SwitchMusic();
+  ShowSwitch(kMusicButton, GFM->music);
+  ShowLabel(kMusicLabel, GFM->music);
+  ShowSwitch(kAllButton, GFM->allSounds);
+  GFM->SaveOnlySound();
 }
 
-void UIManager::MusicTrigger() { ToggleSingle(kMusicSwitch); }
-
-void UIManager::SoundsTrigger() { ToggleSingle(kSoundsSwitch); }
+void UIManager::SoundsTrigger() {
+  GFM->AM->SwitchSounds();
+  ShowSwitch(kSoundsButton, GFM->sounds);
+  ShowLabel(kSoundsLabel, GFM->sounds);
+  ShowSwitch(kAllButton, GFM->allSounds);
+  GFM->SaveOnlySound();
+}
 
 void UIManager::OnFocusChanged(bool hasFocus) {
-  if (!GFM || !GFM->AM || !GFM->allSounds) return;
-  if (GFM->sounds) GFM->AM->StartOrStopSounds(hasFocus);
-  if (GFM->music) GFM->AM->StartOrStopMusic(hasFocus);
+  if (GFM && GFM->AM) GFM->AM->OnApplicationFocus(hasFocus);
 }
 
 // --- blocker and panels --------------------------------------------------------------------

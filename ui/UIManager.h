@@ -137,6 +137,8 @@ class UIManager : public eng::Node {
   // The starting place of the logo and the mode buttons' entrance, and where the three panels
   // wait: called once before the interface's first frame.
   void InitialPlacement();
+  // True when a panel is at its shown place, local (0, 0, 0).
+  static bool Shown(const eng::Node* panel);
 
  protected:
   void OnCreated() override;
@@ -152,13 +154,4 @@ class UIManager : public eng::Node {
   // A sound switch's picture and label.
   void ShowSwitch(int button, bool on);
   void ShowLabel(int label, bool on);
-
- public:
-  // What tells the music switch from the sounds switch.
-  struct SingleSwitch;
-
- private:
-  void ToggleSingle(const SingleSwitch& s);
-
-  int focusListener_ = 0;
 };

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "anim/Tween.h"
+#include "board/GameManager.h"
+#include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
+#include "flow/GameFlowManager.h"
+#include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
 #include "ui/LocalizationManager.h"
 #include "ui/StandIns.h"
@@ -117,7 +121,7 @@ eng::Routine UIManager::AnimGoOrComplCoroutine(bool go) {
 }
 
 eng::Routine UIManager::ShowGameWon() {
-  const GameManager& GM = *GFM->GM;
+  GameManager& GM = *GFM->GM;
   const LocalizationManager& LcM = *GFM->LcM;
   Show(buttonsBlocker, true);
   Show(home, false);
@@ -148,7 +152,7 @@ eng::Routine UIManager::ShowGameWon() {
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(buttonsBlocker, false);
-  Show(GM.panelBlockingButtons, false);
+  Show(PanelBlockingButtons(GM), false);
   if (GFM->unlockClassicMode || GFM->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
 }
 
@@ -166,7 +170,7 @@ eng::Routine UIManager::ShowGameLost() {
   SetText(targetBestText, LcM.OrUseHint);
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
-  Show(GM.panelBlockingButtons, false);
+  Show(PanelBlockingButtons(GM), false);
 }
 
 eng::Routine UIManager::ShowMrkvas() {

@@ -34,13 +34,12 @@ const std::vector<Hard>& Hardest() {
     };
     std::vector<Scored> all;
     int numbers[kModeCount] = {};
-    static const char* const names[kModeCount] = {"classic", "yummy", "moving"};
     for (const std::string& line : lines ? *lines : std::vector<std::string>{}) {
       const std::optional<Level> level = ReadLevelLine(line, error);
       if (!level) continue;
       const int m = static_cast<int>(level->mode);
       const SolveResult r = Solve(Puzzle(*level, Puzzle::GoalOf(level->mode)));
-      all.push_back({{std::string(names[m]) + " " + std::to_string(++numbers[m]), *level}, r.expanded});
+      all.push_back({{std::string(ModeName(level->mode)) + " " + std::to_string(++numbers[m]), *level}, r.expanded});
     }
     std::stable_sort(all.begin(), all.end(), [](const Scored& a, const Scored& b) { return a.nodes > b.nodes; });
     std::vector<Hard> top;

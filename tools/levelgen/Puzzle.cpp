@@ -67,7 +67,7 @@ Puzzle::Puzzle(const Level& level, Goal goal) : size_(level.size), cells_(level.
   for (int k = 0; k < cells_; ++k) {
     const LevelTile& t = level.tiles[static_cast<std::size_t>(k)];
     const TileKind kind = tiles::KindFromRecord(t.id);
-    const bool slides = t.movable && (kind == TileKind::Empty || CarriesPath(kind));
+    const bool slides = tiles::CanSlide(kind, t.movable);
     if (t.mrkva && CarriesPath(kind)) ++carrotCount_;
     if (kind == TileKind::Free || slides) {
       dynamic_[k] = true;

@@ -12,6 +12,7 @@
 #include "data/SaveFormat.h"
 #include "data/SaveManager.h"
 #include "engine/Files.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 
 namespace flowtest {
@@ -55,8 +56,9 @@ FlowFixture::FlowFixture() {
   root = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "data");
-  std::filesystem::create_directories(root / "assets");
-  std::filesystem::copy(std::filesystem::path(LILYPATH_SOURCE_DIR) / "assets" / "lang", root / "assets" / "lang");
+  // The language tables are process-wide and stay open from test to test: open the shipped
+  // ones, which outlive every test's folders.
+  eng::Localization::Shared().Open(std::string(LILYPATH_SOURCE_DIR) + "/assets/lang");
   eng::files::SetPersistentDataPath((root / "data").string());
   eng::files::SetAssetsPath((root / "assets").string());
   Package("BunLevels.dat", LevelsFile());

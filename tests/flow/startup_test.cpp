@@ -163,6 +163,28 @@ TEST_F(StartUpTest, StoredSoundValuesOtherThanOneReadAsOffAndAreStoredBackAsZero
   EXPECT_EQ(StoredPref("allSounds"), 1);
 }
 
+struct StoredLanguage {
+  const char* name;
+  int stored;  // -99: none stored
+  const char* logged;
+};
+
+class StoredLanguageTest : public FlowFixture, public ::testing::WithParamInterface<StoredLanguage> {};
+
+TEST_P(StoredLanguageTest, IsAppliedAtStartUpAndTheFirstStartTakesTheDevicesLanguage) {
+  const StoredLanguage& c = GetParam();
+  if (c.stored != -99) engine.prefs.Set("language", c.stored);
+  StartGame();
+  EXPECT_TRUE(Logged(c.logged));
+  EXPECT_EQ(StoredPref("language"), c.stored == -99 ? 1 : c.stored) << "1 is stored when none was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguageTest,
+                         ::testing::Values(StoredLanguage{"none", -99, "Language set to "},
+                                           StoredLanguage{"english", 1, "[*] Language set to English"},
+                                           StoredLanguage{"german", 2, "[*] Language set to German"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
   Save s;
   s.CreateClassicList(20);

@@ -40,6 +40,7 @@ TEST_F(HintBudgetTest, TenCountedMinutesInALevelGrantAHintAndTheCountStartsAgain
   StartGame();
   HintsManager& HM = *flow.HM;
   EXPECT_EQ(HM.currentHintCount, 5);
+  EXPECT_EQ(HM.timeToHint, "(10:00)") << "nothing counts in the menus";
   OpenLevel(kClassic, 2);
   const int start = HM.timeFromStart;
   EXPECT_EQ(HM.timeToHint, HintsManager::TimerText(start, 5, 10));

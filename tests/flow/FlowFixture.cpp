@@ -104,6 +104,22 @@ Save FlowFixture::SaveOnDisk() const {
   return nrbf::DecodeSave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
+Save NewSave(int hints, int openClassic) {
+  Save s;
+  s.CreateClassicList(20);
+  s.CreateYummyList(3);
+  s.CreateMovingList(3);
+  s.numberOfHints = hints;
+  s.nextClassicLevel = openClassic;
+  for (int i = 0; i < openClassic; ++i) s.classicLevelsSave[static_cast<std::size_t>(i)].locked = 0;
+  return s;
+}
+
+void FlowFixture::MarkStartedBefore() {
+  engine.prefs.Set("firstRunOfTheGame", 0);
+  engine.prefs.Flush();
+}
+
 void FlowFixture::WriteSave(const Save& save) const {
   const std::vector<std::uint8_t> bytes = nrbf::EncodeSave(save);
   WriteText(Working("bunny_save.dat"), std::string(bytes.begin(), bytes.end()));

@@ -130,8 +130,7 @@ TEST_F(StartUpTest, TheSplashStaysUpThroughStartUpThenFadesInHalfASecondAndGoesA
 TEST_F(StartUpTest, MissingWorkingCopiesAreCopiedAgainAndADamagedSaveStartsANewRecord) {
   std::filesystem::create_directories(Working("").parent_path());
   std::ofstream(Working("bunny_save.dat"), std::ios::binary) << "not a save at all";
-  engine.prefs.Set("firstRunOfTheGame", 0);
-  engine.prefs.Flush();
+  MarkStartedBefore();
   StartGame();
   EXPECT_FALSE(Logged("First run"));
   EXPECT_EQ(ReadWorking("BunLevels.dat"), LevelsFile());
@@ -186,16 +185,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguageTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
+  Save s = NewSave();
   for (OneSaveLevel& e : s.yummyLevelsSave) e = {3, 4, 0};
   s.totalYummyMrkvas = 9;
   s.yummyLevelsSave[2].mrkvas = 5;  // clamped to 3 by the page, in the record itself
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
-  engine.prefs.Flush();
+  MarkStartedBefore();
   StartGame();
   EXPECT_TRUE(flow.GFM->completedStarLevels);
   EXPECT_FALSE(flow.GFM->completedClassicLevels);

@@ -7,7 +7,6 @@
 
 #include "engine/Node.h"
 #include "engine/Routine.h"
-#include "sound/SoundSwitches.h"
 
 class AudioManager;
 class ClassicLevelManager;
@@ -29,10 +28,16 @@ namespace eng {
 class Sprite;
 }
 
-// The three sound switches (allSounds, music, sounds) are the SoundSwitches part, which the
-// sound player reads.
-class GameFlowManager : public eng::Node, public SoundSwitches {
+class GameFlowManager : public eng::Node {
  public:
+  // --- the player's sound switches, read by the sound player ----------------------------------
+  // Master switch: no music and no sound effects while it is off.
+  bool allSounds = true;
+  // Music plays only while this and allSounds are on.
+  bool music = true;
+  // Effects sound only while this and allSounds are on.
+  bool sounds = true;
+
   // --- references wired in the scene ---------------------------------------------------------
   LevelManager* LM = nullptr;
   HintsManager* HM = nullptr;

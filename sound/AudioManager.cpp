@@ -5,6 +5,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "flow/GameFlowManager.h"
 #include "sound/SilentChannel.h"
 #include "sound/SoundClipList.h"
 
@@ -109,9 +110,8 @@ eng::Routine AudioManager::InitializeSoundsAndMusic() {
   musicCounter = 0;
   playingMusicCoroutine = PlayMusic();
   loaded = true;
-  const SoundSwitches& s = switches();
-  StartOrStopMusic(s.allSounds && s.music);
-  StartOrStopSounds(s.allSounds && s.sounds);
+  StartOrStopMusic(allSounds() && music());
+  StartOrStopSounds(allSounds() && sounds());
   eng::Log("Audio set to loaded values.");
   co_await eng::NextFrame{};
 }
@@ -274,8 +274,14 @@ void AudioManager::StopBunnySound() {
 
 // --- switches and focus --------------------------------------------------------------------
 
-void AudioManager::Switch(bool SoundSwitches::*own, bool SoundSwitches::*other, void (AudioManager::*apply)(bool)) {
-  SoundSwitches& s = switches();
+bool AudioManager::allSounds() const { return !GFM || GFM->allSounds; }
+bool AudioManager::music() const { return !GFM || GFM->music; }
+bool AudioManager::sounds() const { return !GFM || GFM->sounds; }
+
+void AudioManager::Switch(bool GameFlowManager::*own, bool GameFlowManager::*other,
+                          void (AudioManager::*apply)(bool)) {
+  if (!GFM) return;
+  GameFlowManager& s = *GFM;
   if (!s.allSounds) {
     // From all off, the pressed switch alone comes on.
     s.*own = true;
@@ -292,23 +298,24 @@ void AudioManager::Switch(bool SoundSwitches::*own, bool SoundSwitches::*other, 
   }
 }
 
-void AudioManager::SwitchMusic() { Switch(&SoundSwitches::music, &SoundSwitches::sounds, &AudioManager::StartOrStopMusic); }
+void AudioManager::SwitchMusic() {
+  Switch(&GameFlowManager::music, &GameFlowManager::sounds, &AudioManager::StartOrStopMusic);
+}
 
 void AudioManager::SwitchSounds() {
-  Switch(&SoundSwitches::sounds, &SoundSwitches::music, &AudioManager::StartOrStopSounds);
+  Switch(&GameFlowManager::sounds, &GameFlowManager::music, &AudioManager::StartOrStopSounds);
 }
 
 void AudioManager::SwitchAllSounds() {
-  SoundSwitches& s = switches();
+  if (!GFM) return;
   // Music and sounds keep their values; both come on (or go off) with the master switch.
-  s.allSounds = !s.allSounds;
-  StartOrStopMusic(s.allSounds);
-  StartOrStopSounds(s.allSounds);
+  GFM->allSounds = !GFM->allSounds;
+  StartOrStopMusic(GFM->allSounds);
+  StartOrStopSounds(GFM->allSounds);
 }
 
 void AudioManager::OnApplicationFocus(bool hasFocus) {
-  const SoundSwitches& s = switches();
-  if (!s.allSounds) return;
-  if (s.sounds) StartOrStopSounds(hasFocus);
-  if (s.music) StartOrStopMusic(hasFocus);
+  if (!allSounds()) return;
+  if (sounds()) StartOrStopSounds(hasFocus);
+  if (music()) StartOrStopMusic(hasFocus);
 }

@@ -11,8 +11,8 @@
 #include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "sound/SoundSwitches.h"
 
+class GameFlowManager;
 class SilentChannel;
 
 class AudioManager : public eng::Node {
@@ -22,8 +22,9 @@ class AudioManager : public eng::Node {
   AudioManager(eng::Audio* audio, eng::Random& random);
   ~AudioManager() override;
 
-  // The flow object's sound switches (set by the scene).
-  SoundSwitches* GFM = nullptr;
+  // The flow object, whose switches allSounds, music and sounds this obeys (set by the
+  // scene; while it is unset every switch reads as on).
+  GameFlowManager* GFM = nullptr;
   // Plays the songs.
   eng::AudioChannel* musicSource = nullptr;
   // Effect channels.
@@ -75,8 +76,9 @@ class AudioManager : public eng::Node {
   // Stops the footsteps.
   void StopBunnySound();
 
-  // The three switch buttons: each changes the switches as the button does and starts or
-  // stops music and effects to match. The caller stores the switches afterwards.
+  // The three switch buttons (all sounds, music, sounds): each changes the switches as its
+  // button does and starts or stops music and effects to match; the menu shows the new
+  // states and stores the switches afterwards.
   void SwitchAllSounds();
   void SwitchMusic();
   void SwitchSounds();
@@ -93,6 +95,7 @@ class AudioManager : public eng::Node {
     float fadeInThreshold;
     float volume;
   };
+  // [0] the first song, [1] the second.
   static const Song kSongs[2];
 
   // Starts a song change, ending one that is still under way first: two changes at once
@@ -103,19 +106,25 @@ class AudioManager : public eng::Node {
   // One switch button: flips `own`; with all sounds off it turns them on and leaves only
   // `own` on; turning `own` off while `other` is off turns all sounds off. `apply` starts or
   // stops what `own` governs.
-  void Switch(bool SoundSwitches::*own, bool SoundSwitches::*other, void (AudioManager::*apply)(bool));
-  // The flow object's switches, or defaults (all on) while the scene has set none.
-  SoundSwitches& switches() { return GFM ? *GFM : defaultSwitches_; }
+  void Switch(bool GameFlowManager::*own, bool GameFlowManager::*other, void (AudioManager::*apply)(bool));
+  // The flow object's switches; all on while the scene has set none.
+  bool allSounds() const;
+  bool music() const;
+  bool sounds() const;
+  // A channel of the audio facility under that name, or a silent stand-in.
   eng::AudioChannel* MakeChannel(const std::string& name);
   // The effect clip at that index, or -1 (silence) past the end of the table.
   int EffectClip(int index) const;
   // The clip table slot a line of the clip list names, or null for an unknown one.
   int* ClipSlot(const std::string& table, int index);
 
+  // The audio facility (null: none, the channels are silent stand-ins) and the game's
+  // random source (song choice, slide and splash variants, footstep clip and pitch).
   eng::Audio* audio_;
   eng::Random& random_;
+  // The stand-in channels, when there is no audio facility.
   std::vector<std::unique_ptr<SilentChannel>> silentChannels_;
-  SoundSwitches defaultSwitches_;
+  // The click, from the clip list's "button" table.
   int buttonClip_ = -1;
 
   // Which song is current: false the first, true the second (after a song change).

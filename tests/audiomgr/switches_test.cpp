@@ -31,11 +31,13 @@ std::ostream& operator<<(std::ostream& out, const Heard& h) {
 class Switches : public AudioFixture {
  protected:
   void StartWith(Flags f) {
-    switches = {f.allSounds, f.music, f.sounds};
+    flow.allSounds = f.allSounds;
+    flow.music = f.music;
+    flow.sounds = f.sounds;
     Initialize();
     Frames(40);
   }
-  Flags Now() const { return {switches.allSounds, switches.music, switches.sounds}; }
+  Flags Now() const { return {flow.allSounds, flow.music, flow.sounds}; }
 
   // Checked after the fades have settled; the six non-music channels must agree.
   Heard Listen() {

@@ -14,18 +14,6 @@ using PlayControlTest = FlowFixture;
 
 constexpr int kPanelFrames = 40;  // a panel's 0.5 s slide, and a little more
 
-// A new save holding `hints` hints; the classic mode open up to level `nextClassic`.
-Save SaveWith(int hints, int nextClassic = 20) {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
-  s.numberOfHints = hints;
-  s.nextClassicLevel = nextClassic;
-  for (int i = 0; i < nextClassic; ++i) s.classicLevelsSave[static_cast<std::size_t>(i)].locked = 0;
-  return s;
-}
-
 TEST_F(PlayControlTest, BackKeyOnTheMenusTogglesTheQuitPanelAndLeavesOtherPagesForTheMainMenu) {
   StartGame();
   UIManager& UIM = *flow.UIM;
@@ -45,7 +33,7 @@ TEST_F(PlayControlTest, BackKeyOnTheMenusTogglesTheQuitPanelAndLeavesOtherPagesF
 }
 
 TEST_F(PlayControlTest, BackKeyInALevelResumesAPauseLeavesTheLevelAndIsIgnoredUnderTheOverlay) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   UIManager& UIM = *flow.UIM;
@@ -72,7 +60,7 @@ TEST_F(PlayControlTest, BackKeyInALevelResumesAPauseLeavesTheLevelAndIsIgnoredUn
 }
 
 TEST_F(PlayControlTest, PausingStopsTheHintTimerAndResumingContinuesIt) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   HintsManager& HM = *flow.HM;
@@ -88,7 +76,7 @@ TEST_F(PlayControlTest, PausingStopsTheHintTimerAndResumingContinuesIt) {
 }
 
 TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsThreeMoves) {
-  WriteSave(SaveWith(0));
+  WriteSave(NewSave(0, 20));
   StartGame();
   OpenLevel(kClassic, 1);
   GameManager& GM = *board.GM;
@@ -111,7 +99,7 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
 }
 
 TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesNothing) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   GameManager& GM = *board.GM;
@@ -134,7 +122,7 @@ TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesN
 }
 
 TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   GameManager& GM = *board.GM;
@@ -154,7 +142,7 @@ TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
 }
 
 TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNextMove) {
-  Save s = SaveWith(3);
+  Save s = NewSave(3, 20);
   s.nextMovingLevel = 3;
   for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
   WriteSave(s);
@@ -180,7 +168,7 @@ TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNex
 }
 
 TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
-  WriteSave(SaveWith(0));
+  WriteSave(NewSave(0, 20));
   StartGame();
   OpenLevel(kClassic, 7);
   GameManager& GM = *board.GM;
@@ -201,7 +189,7 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
 }
 
 TEST_F(PlayControlTest, QuittingThroughTheQuitPanelStoresTheHintTimer) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   Step(5 * 60);

@@ -11,14 +11,6 @@ namespace flowtest {
 namespace {
 
 
-Save NewSave() {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
-  return s;
-}
-
 class ResultsScene : public FlowFixture {
  protected:
   // What the won sequence does once the carrots are fixed: the mode's recording routine,
@@ -39,7 +31,7 @@ TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsC
   s.totalYummyMrkvas = 12;  // classic is open
   s.yummyLevelsSave[0].mrkvas = 3;
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
+  MarkStartedBefore();
   StartGame();
   ASSERT_EQ(flow.CLM->nextClassicLevel, 1) << "the open mode's first level";
   OpenLevel(kClassic, 1);
@@ -66,7 +58,7 @@ TEST_F(ResultsScene, TheWinThatReachesTheThresholdSetsTheUnlockFlagAndKeepsTheLo
   s.nextStarLevel = 3;
   s.totalYummyMrkvas = 5;
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
+  MarkStartedBefore();
   flow.GFM->starsForClassicMode = 6;
   StartGame();
   ASSERT_TRUE(flow.CLM->lockPanel->activeSelf());
@@ -89,7 +81,7 @@ TEST_F(ResultsScene, AtStartUpAThresholdAlreadyReachedOpensTheModeWithoutTheAnim
   s.yummyLevelsSave[1] = {3, 4, 0};
   s.totalYummyMrkvas = 6;
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
+  MarkStartedBefore();
   flow.GFM->starsForClassicMode = 6;
   StartGame();
   EXPECT_FALSE(flow.GFM->unlockClassicMode);

@@ -130,8 +130,7 @@ TEST_F(StartUpTest, TheSplashStaysUpThroughStartUpThenFadesInHalfASecondAndGoesA
 TEST_F(StartUpTest, MissingWorkingCopiesAreCopiedAgainAndADamagedSaveStartsANewRecord) {
   std::filesystem::create_directories(Working("").parent_path());
   std::ofstream(Working("bunny_save.dat"), std::ios::binary) << "not a save at all";
-  engine.prefs.Set("firstRunOfTheGame", 0);
-  engine.prefs.Flush();
+  MarkStartedBefore();
   StartGame();
   EXPECT_FALSE(Logged("First run"));
   EXPECT_EQ(ReadWorking("BunLevels.dat"), LevelsFile());
@@ -163,17 +162,35 @@ TEST_F(StartUpTest, StoredSoundValuesOtherThanOneReadAsOffAndAreStoredBackAsZero
   EXPECT_EQ(StoredPref("allSounds"), 1);
 }
 
+struct StoredLanguage {
+  const char* name;
+  int stored;  // -99: none stored
+  const char* logged;
+};
+
+class StoredLanguageTest : public FlowFixture, public ::testing::WithParamInterface<StoredLanguage> {};
+
+TEST_P(StoredLanguageTest, IsAppliedAtStartUpAndTheFirstStartTakesTheDevicesLanguage) {
+  const StoredLanguage& c = GetParam();
+  if (c.stored != -99) engine.prefs.Set("language", c.stored);
+  StartGame();
+  EXPECT_TRUE(Logged(c.logged));
+  EXPECT_EQ(StoredPref("language"), c.stored == -99 ? 1 : c.stored) << "1 is stored when none was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguageTest,
+                         ::testing::Values(StoredLanguage{"none", -99, "Language set to "},
+                                           StoredLanguage{"english", 1, "[*] Language set to English"},
+                                           StoredLanguage{"german", 2, "[*] Language set to German"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
+  Save s = NewSave();
   for (OneSaveLevel& e : s.yummyLevelsSave) e = {3, 4, 0};
   s.totalYummyMrkvas = 9;
   s.yummyLevelsSave[2].mrkvas = 5;  // clamped to 3 by the page, in the record itself
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
-  engine.prefs.Flush();
+  MarkStartedBefore();
   StartGame();
   EXPECT_TRUE(flow.GFM->completedStarLevels);
   EXPECT_FALSE(flow.GFM->completedClassicLevels);

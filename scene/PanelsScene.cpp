@@ -172,6 +172,20 @@ void BuildPanels(Build& b, eng::Node* root) {
   BuildResultPanel(b, &panels);
   BuildQuitPanel(b, &panels);
   BuildPausePanel(b, &panels);
+  // Each panel waits out of sight from the start: above or below the view, its dim on the
+  // other side.
+  struct Waiting {
+    eng::Node* UIManager::*background;
+    eng::Node* UIManager::*panel;
+    float backgroundY;
+  };
+  constexpr Waiting kWaiting[] = {{&UIManager::gameWonBackground, &UIManager::gameWon, 25},
+                                  {&UIManager::quitScreenBackground, &UIManager::quitScreen, -25},
+                                  {&UIManager::pauseGameBackground, &UIManager::pauseGame, -25}};
+  for (const Waiting& w : kWaiting) {
+    (UIM.*w.background)->localPosition = {0, w.backgroundY, 0};
+    (UIM.*w.panel)->localPosition = {0, -w.backgroundY, 0};
+  }
 
   eng::Button& overlay = kit.TouchBox(root, "InputBlocker", {200, 200}, order::kOverlay, {});
   UIM.overlyOverlayingImage = &overlay;

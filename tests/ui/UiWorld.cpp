@@ -1,6 +1,7 @@
 // The interface test world: folders, assets, scene, frames, touches, sounds, pictures.
 #include "UiWorld.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -9,8 +10,13 @@
 #include "engine/Files.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "board/GameManager.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteCollection.h"
 #include "flow/GameFlowManager.h"
+#include "ui/LevelSelectionButton.h"
+#include "ui/LevelSelectionPage.h"
+#include "ui/Row.h"
 #include "ui/UIManager.h"
 
 namespace uitest {
@@ -127,14 +133,51 @@ void UiWorld::Shot(const std::string& name) {
   Step();
 }
 
-bool UiWorld::InView(const eng::Node& node, eng::Vec2 size, eng::Vec2 centre) const {
-  const eng::Rect view = engine.camera.visibleWorld();
-  const eng::Vec3 s = node.lossyScale();
-  const eng::Vec3 c = node.TransformPoint({centre.x, centre.y, 0});
-  const float hw = size.x * std::abs(s.x) / 2, hh = size.y * std::abs(s.y) / 2;
+void UiWorld::EnterLevel(int mode, int number) {
+  LevelSelectionPage* pages[] = {ui().CLM, ui().YLM, ui().MLM};
+  LevelSelectionButton& button = *pages[mode]->soManyRows[static_cast<std::size_t>((number - 1) / 4)]
+                                      ->fourButtonsInRow[static_cast<std::size_t>((number - 1) % 4)];
+  GFM().LoadLevel(button);
+  StepUntil([this] { return !UIM().overlyOverlayingImage->activeSelf() && main.board.GM->playing; }, 300,
+            "the level's start-up");
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
   constexpr float kSlack = 0.01f;
-  return c.x - hw >= view.x - kSlack && c.x + hw <= view.x + view.w + kSlack && c.y - hh >= view.y - kSlack &&
-         c.y + hh <= view.y + view.h + kSlack;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+eng::Rect UiWorld::PictureBox(const eng::Sprite& sprite) {
+  const eng::SpriteDef* def = eng::Sprites().Find(sprite.spriteId);
+  const eng::Vec2 size = sprite.size.x > 0 ? sprite.size : def ? eng::Vec2{def->width, def->height} : eng::Vec2{1, 1};
+  const eng::Vec2 pivot = def ? eng::Vec2{def->pivotX, def->pivotY} : eng::Vec2{0.5f, 0.5f};
+  const eng::Vec3 s = sprite.lossyScale();
+  const eng::Vec3 at = sprite.position();
+  const float w = size.x * std::abs(s.x), h = size.y * std::abs(s.y);
+  return {at.x - pivot.x * w, at.y - pivot.y * h, w, h};
+}
+
+bool UiWorld::AnyPictureInView(eng::Node& node) const {
+  std::vector<eng::Sprite*> sprites;
+  node.GetComponentsInChildren<eng::Sprite>(sprites);
+  for (const eng::Sprite* s : sprites) {
+    if (Overlap(PictureBox(*s), View())) return true;
+  }
+  return false;
+}
+
+bool UiWorld::AllPicturesInView(eng::Node& node) const {
+  std::vector<eng::Sprite*> sprites;
+  node.GetComponentsInChildren<eng::Sprite>(sprites);
+  for (const eng::Sprite* s : sprites) {
+    if (!Inside(PictureBox(*s), View())) return false;
+  }
+  return !sprites.empty();
 }
 
 }  // namespace uitest

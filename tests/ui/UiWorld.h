@@ -15,7 +15,15 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "scene/MainScene.h"
 
+namespace eng {
+class Sprite;
+}
+
 namespace uitest {
+
+// Whether two boxes overlap, and whether the first lies wholly in the second.
+bool Overlap(const eng::Rect& a, const eng::Rect& b);
+bool Inside(const eng::Rect& inner, const eng::Rect& outer);
 
 class UiWorld {
  public:
@@ -51,10 +59,18 @@ class UiWorld {
   // What a channel of the sound player was asked, from record `from` on.
   std::vector<eng::AudioRecord> RecordsOf(const std::string& channel, std::size_t from = 0) const;
 
+  // Starts level `number` of a mode from its selection page's button and lets its start-up end.
+  void EnterLevel(int mode, int number);
+
   // Saves what the next frame shows as <name>.png in LILYPATH_SHOTS_DIR (when it is set).
   void Shot(const std::string& name);
-  // Whether the node's box (centre and size in its own units) lies wholly in the view.
-  bool InView(const eng::Node& node, eng::Vec2 size, eng::Vec2 centre = {}) const;
+  // The world box a picture covers, and the view's.
+  static eng::Rect PictureBox(const eng::Sprite& sprite);
+  eng::Rect View() const { return engine.camera.visibleWorld(); }
+  // Whether any picture of the node (or below it) shows in the view, and whether all of them
+  // lie wholly in it.
+  bool AnyPictureInView(eng::Node& node) const;
+  bool AllPicturesInView(eng::Node& node) const;
 
   std::filesystem::path folder;
   eng::Engine engine;

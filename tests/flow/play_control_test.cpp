@@ -5,7 +5,7 @@
 #include "FlowFixture.h"
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -202,9 +202,11 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
   GameManager& GM = *board.GM;
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
   ASSERT_EQ(GM.standIns.levelsWon, 1);
-  // The won sequence shows the result panel.
-  flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
-  Step(kPanelFrames);
+  // The won sequence lifts the input blocker and shows the result panel; its buttons work
+  // once its carrots are shown.
+  flow.UIM->EnableDisablingOverlay(false);
+  const eng::RoutineHandle shown = flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
+  StepUntil([&] { return !shown.IsRunning(); }, 300, "the won panel");
   Tap(flow.nextButton);
   StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
   EXPECT_EQ(GM.typeOfThisLevel, kClassic);

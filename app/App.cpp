@@ -173,12 +173,10 @@ void App::RunBootStep() {
 }
 
 void App::CloseWindow() {
-  // Before start-up has loaded the save there is nothing to store, and storing the empty
-  // record would wipe the player's progress.
-  if (game_.flow.GFM && game_.flow.GFM->GameStarted()) {
-    game_.flow.GFM->ExitApplication();
-  } else {
+  if (options_.demo) {
     engine_->Quit(0);
+  } else {
+    CloseMainScene(game_);
   }
 }
 

@@ -90,10 +90,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.help = true;
     } else if (name == "--version") {
       o.version = true;
-    } else if (name == "--demo") {
-      o.demo = true;
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--demo") {
+      o.demo = true;
     } else if (name == "--window") {
       if (!takeValue("a size WxH")) return false;
       if (!ParseSize(value, o.width, o.height)) {

@@ -1,26 +1,24 @@
-// The main scene, assembled once: the order here is the order of wiring, since each part
-// reads references the parts before it made.
+// The main scene, assembled once: the board first, since the flow and the interface wire
+// themselves to its managers.
 #include "scene/MainScene.h"
 
 #include "engine/Engine.h"
-
-namespace {
-
-// Draw order of the water: below the board's own water and every tile, panel and text.
-constexpr int kWaterBackgroundOrder = -100;
-
-}  // namespace
 
 MainScene BuildMainScene(eng::Engine& engine) {
   eng::Scene& scene = engine.scene;
   MainScene s;
   s.root = &scene.Create<eng::Node>(nullptr, "MainScene");
-  s.waterBackground =
-      &scene.Create<eng::Sprite>(s.root, "WaterBackground", kWaterBackgroundSprite, kWaterBackgroundOrder);
   s.gameParent = &scene.Create<eng::Node>(s.root, "GameParent");
   s.board = BuildBoardScene(scene, s.gameParent);
   s.flow = BuildFlowScene(scene, s.gameParent, s.board);
-  s.flow.splash->spriteId = kSplashSprite;
   scene.FinishLoading();
   return s;
+}
+
+void CloseMainScene(MainScene& scene) {
+  if (scene.flow.GFM && scene.flow.GFM->GameStarted()) {
+    scene.flow.GFM->ExitApplication();
+  } else {
+    eng::Engine::Current().Quit(0);
+  }
 }

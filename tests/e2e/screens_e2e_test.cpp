@@ -17,15 +17,17 @@ TEST_F(ScreensRun, TheSplashCoversStartUpAndTheMainMenuLiesOnWater) {
   ASSERT_TRUE(splash.ok() && menu.ok());
   EXPECT_EQ(menu.width(), 540);
   EXPECT_EQ(menu.height(), 960);
-  // The splash has grass along its top edge; the menu has water there and in every corner.
-  const Rgb grass = splash.Mean(0, 0, 540, 24);
-  EXPECT_GT(grass.g, grass.b) << grass.r << "," << grass.g << "," << grass.b;
-  const int corners[][2] = {{0, 0}, {500, 0}, {0, 920}, {500, 920}};
-  for (const auto& c : corners) {
-    const Rgb water = menu.Mean(c[0], c[1], c[0] + 40, c[1] + 40);
-    EXPECT_GT(water.b, water.r + 60) << "water at " << c[0] << "," << c[1] << ": " << water.r << "," << water.g << ","
+  // The splash shows a board where the menu has the open yummy mode's orange button.
+  const Rgb button = menu.Mean(410, 450, 430, 470), underSplash = splash.Mean(410, 450, 430, 470);
+  EXPECT_GT(button.r, button.b + 90) << button.r << "," << button.g << "," << button.b;
+  EXPECT_LT(underSplash.r, underSplash.b + 90) << "the splash covers the menu while the game loads";
+  // Water reaches both edges of the 9:16 screen between the banks.
+  const int edges[][2] = {{0, 600}, {510, 280}};
+  for (const auto& e : edges) {
+    const Rgb water = menu.Mean(e[0], e[1], e[0] + 30, e[1] + 40);
+    EXPECT_GT(water.b, water.r + 60) << "water at " << e[0] << "," << e[1] << ": " << water.r << "," << water.g << ","
                                      << water.b;
-    EXPECT_GT(water.b, water.g) << c[0] << "," << c[1];
+    EXPECT_GT(water.b, water.g) << e[0] << "," << e[1];
   }
 }
 

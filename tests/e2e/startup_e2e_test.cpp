@@ -78,9 +78,9 @@ TEST_F(StartUpRun, ALostWorkingCopyOrADamagedSaveIsRecoveredInsteadOfHangingOnTh
 }
 
 TEST_F(StartUpRun, TheBackKeyAndTheQuitPanelsYesEndTheGameAtOnce) {
-  // In the main menu the back key slides the quit panel in; its yes button lies 2 units left
-  // of and 2 below the middle of the 540 x 960 screen (60 pixels a unit).
-  Write(Here("quit.txt"), "150 key back\n170 down 150 600\n172 up 150 600\n");
+  // In the main menu the back key slides the quit panel in; its yes button lies left of the
+  // middle, a little below it.
+  Write(Here("quit.txt"), "150 key back\n210 down 183 528\n212 up 183 528\n");
   const Outcome run = Run("--frames 300 --script '" + Here("quit.txt").string() + "' --screenshot 290:'" +
                           Here("late.png").string() + "'");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -39,8 +39,9 @@ void GameRun::Write(const std::filesystem::path& path, const std::string& text) 
   std::ofstream(path, std::ios::binary) << text;
 }
 
-Outcome GameRun::Run(const std::string& args) const {
-  const std::string cmd = "LILYPATH_ASSETS_DIR='" + Packaged("").string() + "' LILYPATH_DATA_DIR='" +
+Outcome GameRun::Run(const std::string& args, const std::filesystem::path& assets) const {
+  const std::string cmd = "LILYPATH_ASSETS_DIR='" + (assets.empty() ? Packaged("") : assets).string() +
+                          "' LILYPATH_DATA_DIR='" +
                           (folder_ / "data").string() + "' '" LILYPATH_BINARY_DIR "/app/lilypath' --headless --log '" +
                           Here("log.txt").string() + "' " + args + " >'" + Here("out.txt").string() + "' 2>'" +
                           Here("err.txt").string() + "'";

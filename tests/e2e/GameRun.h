@@ -29,8 +29,9 @@ class GameRun : public ::testing::Test {
   GameRun();
   ~GameRun() override;
 
-  // Runs the game headless with these extra arguments, logging to a file of the run folder.
-  Outcome Run(const std::string& args) const;
+  // Runs the game headless with these extra arguments, logging to a file of the run folder;
+  // `assets` replaces the source tree's assets folder.
+  Outcome Run(const std::string& args, const std::filesystem::path& assets = {}) const;
   // A path in the run's own folder; the data folder the game keeps its progress in.
   std::filesystem::path Here(const std::string& name) const { return folder_ / name; }
   std::filesystem::path Data(const std::string& name) const { return folder_ / "data" / name; }

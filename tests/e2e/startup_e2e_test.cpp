@@ -1,6 +1,6 @@
 // [e2e][startup] The game from a fresh data folder: the log of a first and of a later start,
-// the files each leaves, recovery from a lost working copy or a damaged save, and quitting
-// through the quit panel.
+// the files each leaves, recovery from a lost working copy or a damaged save, the end without
+// a package, and quitting through the quit panel.
 #include <filesystem>
 #include <string>
 
@@ -75,6 +75,14 @@ TEST_F(StartUpRun, ALostWorkingCopyOrADamagedSaveIsRecoveredInsteadOfHangingOnTh
       EXPECT_EQ(Slurp(file), Slurp(Packaged(std::string("data/") + c.file))) << c.what;
     }
   }
+}
+
+TEST_F(StartUpRun, WithoutPackagedLevelsTheGameEndsWithTheErrorInsteadOfWaitingOnTheSplash) {
+  std::filesystem::create_directories(Here("empty"));
+  const Outcome run = Run("--frames 600 --screenshot 590:'" + Here("late.png").string() + "'", Here("empty"));
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("FILE CONTAINING LEVELS IS MISSING!"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(Here("late.png")));
 }
 
 TEST_F(StartUpRun, TheBackKeyAndTheQuitPanelsYesEndTheGameAtOnce) {

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "app/DemoScene.h"
+#include "scene/MainScene.h"
 #include "engine/Files.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -146,7 +147,11 @@ bool App::Start() {
     frameLimit_ = options_.frames;
     lastTicks_ = SDL_GetPerformanceCounter();
   }
-  BuildDemoScene(*engine_);
+  if (options_.demo) {
+    BuildDemoScene(*engine_);
+  } else {
+    main_ = std::make_unique<MainScene>(BuildMainScene(*engine_));
+  }
   return true;
 }
 
@@ -157,7 +162,14 @@ bool App::WindowFrame() {
   if (r.pixelWidth() != engine_->camera.windowWidth() || r.pixelHeight() != engine_->camera.windowHeight()) {
     engine_->SetWindowSize(r.pixelWidth(), r.pixelHeight());
   }
-  if (eng::FeedEngine(events, r.pixelHeight(), *engine_, *presentation_)) engine_->Quit(0);
+  // Closing the window quits the way the quit panel does.
+  if (eng::FeedEngine(events, r.pixelHeight(), *engine_, *presentation_)) {
+    if (main_) {
+      CloseMainScene(*main_);
+    } else {
+      engine_->Quit(0);
+    }
+  }
   const int next = engine_->time.frameCount + 1;
   eng::PlatformEvents scripted;
   windowScript_->EventsOfFrame(next, scripted);

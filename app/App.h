@@ -20,6 +20,8 @@ class Presentation;
 class ScriptPlayer;
 }  // namespace eng
 
+struct MainScene;
+
 class App {
  public:
   App(const Options& options, const std::string& executablePath);
@@ -55,5 +57,7 @@ class App {
   std::unique_ptr<eng::Presentation> presentation_;
   std::unique_ptr<eng::ScriptPlayer> windowScript_;
   std::vector<Screenshot> pendingShots_;
+  // The game's scene (none in a demo run).
+  std::unique_ptr<MainScene> main_;
   unsigned long long lastTicks_ = 0;
 };

@@ -49,6 +49,7 @@ std::string UsageText() {
   return "Usage: lilypath [options]\n"
          "  --window WxH           window (or headless screen) size in pixels; default 540x960\n"
          "  --headless             no window and no sound device; every frame lasts 1/60 s\n"
+         "  --demo                 a small demo scene instead of the game\n"
          "  --frames N             stop after N frames\n"
          "  --script FILE          scripted input, one event a line:\n"
          "                           FRAME down|move|up X Y   (one finger, screen pixels from top-left)\n"
@@ -90,6 +91,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.version = true;
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--demo") {
+      o.demo = true;
     } else if (name == "--window") {
       if (!takeValue("a size WxH")) return false;
       if (!ParseSize(value, o.width, o.height)) {

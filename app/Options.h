@@ -15,6 +15,8 @@ struct Screenshot {
 struct Options {
   int width = 540, height = 960;
   bool headless = false;
+  // The small demo scene instead of the game (for the backends' own checks).
+  bool demo = false;
   // Stop after this many frames (0: no limit in a window; headless: see EffectiveFrames).
   int frames = 0;
   std::string scriptFile;

@@ -3,6 +3,8 @@
 // replaces its own stand-ins with the real calls.
 #include "board/GameManager.h"
 #include "data/SaveManager.h"
+#include "flow/GameFlowManager.h"
+#include "ui/UIManager.h"
 
 const Save& GameManager::SavedProgress() const { return SaveManager::ReturnSaveFile(); }
 
@@ -10,11 +12,24 @@ const std::vector<Tiles*>& GameManager::RunnerTouchingTiles() const { return sta
 
 bool& GameManager::RevertMoveInMovingMode() { return standIns.revertMoveInMovingMode; }
 
-void GameManager::RefreshMovesCount() { standIns.movesCountShown = static_cast<int>(movesHistory.size()); }
+// The HUD's calls go to the interface when the scene has one; the values stay recorded for the
+// board's own tests, which run without it.
+static UIManager* Interface(const GameManager& GM) { return GM.GFM ? GM.GFM->UIM : nullptr; }
 
-void GameManager::SetAllLevelTexts() { RefreshMovesCount(); }
+void GameManager::RefreshMovesCount() {
+  standIns.movesCountShown = static_cast<int>(movesHistory.size());
+  if (UIManager* UIM = Interface(*this)) UIM->RefreshMovesCount();
+}
 
-void GameManager::EnableDisablingOverlay(bool on) { standIns.overlayOn = on; }
+void GameManager::SetAllLevelTexts() {
+  standIns.movesCountShown = static_cast<int>(movesHistory.size());
+  if (UIManager* UIM = Interface(*this)) UIM->SetAllLevelTexts();
+}
+
+void GameManager::EnableDisablingOverlay(bool on) {
+  standIns.overlayOn = on;
+  if (UIManager* UIM = Interface(*this)) UIM->EnableDisablingOverlay(on);
+}
 
 void GameManager::PlayTileSwipeSound() { ++standIns.tileSwipeSounds; }
 

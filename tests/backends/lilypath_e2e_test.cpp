@@ -37,7 +37,7 @@ class LilypathRun : public ::testing::Test {
   }
   Outcome Lilypath(const std::string& args, const std::string& assets = {}) const {
     const std::string cmd = "LILYPATH_ASSETS_DIR='" + (assets.empty() ? art.folder() : assets) + "' LILYPATH_DATA_DIR='" + Path("data") + "' '" +
-                            LILYPATH_BINARY_DIR "/app/lilypath' " + args + " >'" + Path("out.txt") + "' 2>'" +
+                            LILYPATH_BINARY_DIR "/app/lilypath' --demo " + args + " >'" + Path("out.txt") + "' 2>'" +
                             Path("err.txt") + "'";
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(Path("out.txt")), Slurp(Path("err.txt"))};

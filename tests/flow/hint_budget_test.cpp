@@ -6,7 +6,7 @@
 #include "board/GameManager.h"
 #include "data/HintsManager.h"
 #include "engine/Error.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(HintBudgetTest, TenCountedMinutesInALevelGrantAHintAndTheCountStartsAgain
   const Save onDisk = SaveOnDisk();
   EXPECT_EQ(onDisk.numberOfHints, 6);
   EXPECT_EQ(onDisk.hintsTimer, 600) << "written at the moment of the award";
-  EXPECT_EQ(flow.UIM->hintsCountShown, 6);
+  EXPECT_EQ(flow.UIM->hintsGameText->text, "Hint(6/10)");
   Step(kSecond - 1);
   EXPECT_EQ(HM.timeToHint, "(0:00)");
   StepUntil([&] { return HM.timeToHint == "(9:59)"; }, 5, "the next counted second");

@@ -5,7 +5,7 @@
 #include "FlowFixture.h"
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -87,6 +87,16 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
   EXPECT_EQ(flow.HM->currentHintCount, 0);
   EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
 
+  StepUntil([&] { return GM.hand->activeSelf(); }, 30, "the hand showing the first move");
+  // Tile 5 lies at (2.05, 3.7) and goes up: the selector marks the cell above, the hand glides
+  // up from a third of a cell right of and half a cell below the tile's origin.
+  EXPECT_NEAR(GM.selector->localPosition.x, 2.05f, 1e-5f);
+  EXPECT_NEAR(GM.selector->localPosition.y, 5.55f, 1e-5f);
+  for (int frame = 0; frame < 40; ++frame, Step()) {
+    EXPECT_NEAR(GM.hand->localPosition.x, 2.7333333f, 1e-5f);
+    EXPECT_GE(GM.hand->localPosition.y, 2.775f - 1e-5f);
+    EXPECT_LE(GM.hand->localPosition.y, 2.775f + 1.85f);
+  }
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) {
     StepUntil([&] { return GM.hand->activeSelf(); }, 30, "the hand showing the next move");
     EXPECT_EQ(GM.move.id, tile);
@@ -119,6 +129,24 @@ TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesN
   EXPECT_NE(GM.FindGameObjectFromID(10), nullptr);
   for (const eng::Button* b : {flow.hintButton, flow.restartButton, flow.undoButton}) EXPECT_FALSE(b->enabled);
   EXPECT_EQ(flow.UIM->hintsGameSpr->color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(PlayControlTest, LeavingTheLevelDuringAHintHidesItAtOnceAndItDoesNotResume) {
+  WriteSave(NewSave(3, 20));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  GameManager& GM = *board.GM;
+  Tap(flow.hintButton);
+  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  Tap(flow.backButton);
+  EXPECT_FALSE(GM.enabledHint);
+  EXPECT_FALSE(GM.hand->activeSelf());
+  EXPECT_FALSE(GM.selector->activeSelf());
+  OpenLevel(kClassic, 2);
+  Step(60);
+  EXPECT_FALSE(GM.enabledHint);
+  EXPECT_FALSE(GM.hand->activeSelf());
+  EXPECT_EQ(flow.HM->currentHintCount, 2);
 }
 
 TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
@@ -174,9 +202,11 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
   GameManager& GM = *board.GM;
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
   ASSERT_EQ(GM.standIns.levelsWon, 1);
-  // The won sequence shows the result panel.
-  flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
-  Step(kPanelFrames);
+  // The won sequence lifts the input blocker and shows the result panel; its buttons work
+  // once its carrots are shown.
+  flow.UIM->EnableDisablingOverlay(false);
+  const eng::RoutineHandle shown = flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
+  StepUntil([&] { return !shown.IsRunning(); }, 300, "the won panel");
   Tap(flow.nextButton);
   StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
   EXPECT_EQ(GM.typeOfThisLevel, kClassic);

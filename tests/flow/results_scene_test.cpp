@@ -5,7 +5,7 @@
 #include "FlowFixture.h"
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsC
   EXPECT_EQ(onDisk.nextClassicLevel, 2);
   EXPECT_EQ(onDisk.totalClassicMrkvas, 3);
   EXPECT_EQ(board.LLM->bestMoves, 3);
-  EXPECT_EQ(flow.CLM->mrkvasInMainMenu, "3 / 720");
+  EXPECT_EQ(flow.CLM->mrkvasInMainMenu->text, "3 / 720");
   EXPECT_FALSE(flow.GFM->unlockClassicMode);
 }
 
@@ -61,12 +61,12 @@ TEST_F(ResultsScene, TheWinThatReachesTheThresholdSetsTheUnlockFlagAndKeepsTheLo
   MarkStartedBefore();
   flow.GFM->starsForClassicMode = 6;
   StartGame();
-  ASSERT_TRUE(flow.CLM->lockShown);
+  ASSERT_TRUE(flow.CLM->lockPanel->activeSelf());
   OpenLevel(kYummy, 3);
   RecordWin(flow.GFM->SaveStar(), 1);
 
   EXPECT_TRUE(flow.GFM->unlockClassicMode);
-  EXPECT_TRUE(flow.CLM->lockShown) << "the lock stays up until the unlock animation";
+  EXPECT_TRUE(flow.CLM->lockPanel->activeSelf()) << "the lock stays up until the unlock animation";
   EXPECT_EQ(flow.CLM->nextClassicLevel, 1);
   const Save onDisk = SaveOnDisk();
   EXPECT_EQ(onDisk.totalYummyMrkvas, 6);
@@ -85,10 +85,10 @@ TEST_F(ResultsScene, AtStartUpAThresholdAlreadyReachedOpensTheModeWithoutTheAnim
   flow.GFM->starsForClassicMode = 6;
   StartGame();
   EXPECT_FALSE(flow.GFM->unlockClassicMode);
-  EXPECT_FALSE(flow.CLM->lockShown);
+  EXPECT_FALSE(flow.CLM->lockPanel->activeSelf());
   EXPECT_EQ(flow.CLM->nextClassicLevel, 1);
-  EXPECT_TRUE(flow.MLM->lockShown);
-  EXPECT_EQ(flow.MLM->mrkvasOnLock, "6 / 60");
+  EXPECT_TRUE(flow.MLM->lockPanel->activeSelf());
+  EXPECT_EQ(flow.MLM->mrkvasOnLock->text, "6 / 60");
   EXPECT_EQ(SaveOnDisk().nextClassicLevel, 0);
 }
 

@@ -8,7 +8,7 @@
 
 #include "FlowFixture.h"
 #include "data/LevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(StartUpTest, FirstStartCopiesBothFilesWritesANewSaveAndStoresTheDefaults)
 
   for (const char* key : {"allSounds", "music", "sounds", "language"}) EXPECT_EQ(StoredPref(key), 1) << key;
   EXPECT_EQ(StoredPref("firstRunOfTheGame"), 0);
-  EXPECT_EQ(flow.UIM->mainMenuEntrances, 1);
+  EXPECT_EQ(flow.UIM->logo->localPosition, flow.UIM->logoPos) << "the main menu came in";
   EXPECT_TRUE(Logged("Audio set to loaded values."));
 }
 
@@ -121,10 +121,10 @@ TEST_F(StartUpTest, TheSplashStaysUpThroughStartUpThenFadesInHalfASecondAndGoesA
   EXPECT_EQ(flow.splash->color.a, 0.0f);
   Step(27);
   EXPECT_TRUE(flow.splash->activeSelf()) << "still there just before one second";
-  EXPECT_EQ(flow.UIM->mainMenuEntrances, 0);
+  EXPECT_EQ(flow.UIM->logo->localPosition.y, 15.0f) << "the main menu waits for the splash";
   Step(4);
   EXPECT_FALSE(flow.splash->activeSelf());
-  EXPECT_EQ(flow.UIM->mainMenuEntrances, 1);
+  EXPECT_LT(flow.UIM->logo->localPosition.y, 15.0f) << "the main menu comes in";
 }
 
 TEST_F(StartUpTest, MissingWorkingCopiesAreCopiedAgainAndADamagedSaveStartsANewRecord) {
@@ -194,9 +194,9 @@ TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
   StartGame();
   EXPECT_TRUE(flow.GFM->completedStarLevels);
   EXPECT_FALSE(flow.GFM->completedClassicLevels);
-  EXPECT_TRUE(flow.YLM->badgeShown);
+  EXPECT_TRUE(flow.YLM->badge->activeSelf());
   EXPECT_EQ(SaveOnDisk().yummyLevelsSave[2].mrkvas, 3);
-  EXPECT_EQ(flow.YLM->mrkvasInMainMenu, "9 / 720");
+  EXPECT_EQ(flow.YLM->mrkvasInMainMenu->text, "9 / 720");
 }
 
 }  // namespace

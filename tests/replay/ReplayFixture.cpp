@@ -15,7 +15,7 @@
 #include "engine/Files.h"
 #include "engine/Localization.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "ui/LevelSelectionButton.h"
 
 namespace replaytest {
 
@@ -80,10 +80,7 @@ ReplayFixture::ReplayFixture() {
   SaveManager::ReturnSaveFile() = Save();
 
   engine.random.InitState(7);
-  gameParent = &engine.scene.Create<eng::Node>(nullptr, "GameParent");
-  board = BuildBoardScene(engine.scene, gameParent);
-  flow = BuildFlowScene(engine.scene, gameParent, board);
-  engine.scene.FinishLoading();
+  scene = BuildMainScene(engine);
 }
 
 ReplayFixture::~ReplayFixture() {

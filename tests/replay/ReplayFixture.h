@@ -1,4 +1,4 @@
-// The replay fixture: the game's board and flow on the headless engine, started from the
+// The replay fixture: the game's main scene on the headless engine, started from the
 // shipped levels and hints files, and the two ways of playing a level from its stored
 // solution (the player's own swipes, or the game's hint playback followed by the same swipes).
 // Each play returns what went wrong, so one run lists every faulty level by mode and number.
@@ -14,8 +14,7 @@
 #include "data/HintRecords.h"
 #include "engine/Engine.h"
 #include "engine/Presentation.h"
-#include "scene/BoardScene.h"
-#include "scene/FlowScene.h"
+#include "scene/MainScene.h"
 
 namespace replaytest {
 
@@ -74,9 +73,10 @@ class ReplayFixture : public ::testing::Test {
   std::filesystem::path root;
   eng::Engine engine;
   eng::Presentation presentation{engine};
-  eng::Node* gameParent = nullptr;
-  BoardScene board;
-  FlowScene flow;
+  // The whole main scene, as the game runs it; board and flow are its parts.
+  MainScene scene;
+  BoardScene& board = scene.board;
+  FlowScene& flow = scene.flow;
 
  private:
   // A finger down on the tile, pulled one cell's commit distance toward `side`, lifted; then

@@ -49,7 +49,6 @@ std::string UsageText() {
   return "Usage: lilypath [options]\n"
          "  --window WxH           window (or headless screen) size in pixels; default 540x960\n"
          "  --headless             no window and no sound device; every frame lasts 1/60 s\n"
-         "  --demo                 a small demo scene instead of the game\n"
          "  --frames N             stop after N frames\n"
          "  --script FILE          scripted input, one event a line:\n"
          "                           FRAME down|move|up X Y   (one finger, screen pixels from top-left)\n"
@@ -59,8 +58,10 @@ std::string UsageText() {
          "  --screenshot FRAME:FILE.png   save the screen after that frame is drawn (repeatable)\n"
          "  --log FILE             write the log to FILE (headless runs also print it)\n"
          "  --seed N               seed of the game's random numbers\n"
+         "  --demo                 a small demo scene instead of the game\n"
          "  --help, --version\n"
-         "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept.\n";
+         "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept,\n"
+         "LILYPATH_ASSETS_DIR the packaged assets folder.\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error) {

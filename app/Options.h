@@ -15,14 +15,14 @@ struct Screenshot {
 struct Options {
   int width = 540, height = 960;
   bool headless = false;
-  // The small demo scene instead of the game (for the backends' own checks).
-  bool demo = false;
   // Stop after this many frames (0: no limit in a window; headless: see EffectiveFrames).
   int frames = 0;
   std::string scriptFile;
   std::vector<Screenshot> screenshots;
   std::string logFile;
   std::optional<std::uint32_t> seed;
+  // The small demo scene instead of the game (a check of the backends).
+  bool demo = false;
   bool help = false, version = false;
 
   // Headless runs end on their own: after --frames, or else once the last scripted event and

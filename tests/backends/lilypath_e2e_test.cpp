@@ -1,6 +1,7 @@
-// [backends][e2e] The lilypath executable end to end on the headless backend: a scripted drag
-// moves the demo sprite, the screenshot shows it where the finger let go and not where it
-// started; bad command lines and scripts fail with a message instead of running.
+// [backends][e2e] The lilypath executable end to end on the headless backend, showing its demo
+// scene (the game's own runs are in tests/e2e): a scripted drag moves the demo sprite, the
+// screenshot shows it where the finger let go and not where it started; bad command lines and
+// scripts fail with a message instead of running.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>

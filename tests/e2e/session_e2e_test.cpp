@@ -20,7 +20,7 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndATileSlidIntoTheFreeCell) 
   Write(Here("session.txt"),
         "200 down 270 430\n202 up 270 430\n"
         "300 down 90 205\n302 up 90 205\n"
-        "500 down 345 570\n502 move 345 600\n504 move 345 640\n506 move 345 680\n508 up 345 680\n");
+        "500 down 339 515\n502 move 339 543\n504 move 339 580\n506 move 339 616\n508 up 339 616\n");
   struct Shot {
     int frame;
     const char* name;
@@ -39,10 +39,10 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndATileSlidIntoTheFreeCell) 
       {"menu", 420, 460, Orange, "the open yummy mode's button"},
       {"page", 60, 240, Orange, "level 1, open"},
       {"page", 180, 240, [](Rgb c) { return !Orange(c); }, "level 2, still locked"},
-      {"level", 380, 600, Orange, "the wooden piece before the move"},
-      {"level", 380, 715, Water, "the free cell before the move"},
-      {"moved", 380, 600, Water, "the cell the piece left"},
-      {"moved", 380, 715, Orange, "the piece in the free cell"},
+      {"level", 371, 542, Orange, "the wooden piece before the move"},
+      {"level", 371, 648, Water, "the free cell before the move"},
+      {"moved", 371, 542, Water, "the cell the piece left"},
+      {"moved", 371, 648, Orange, "the piece in the free cell"},
   };
   for (const Probe& p : probes) {
     Picture picture(Here(std::string(p.shot) + ".png"));

@@ -21,10 +21,14 @@
 #include "engine/headless/ScriptPlayer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "flow/FirstSceneLoad.h"
 
 namespace {
 
 constexpr const char* kAppName = "lilypath";
+// The boot scene asks for the main scene at the end of its first frame; a few more frames
+// are a margin, never a wait on the clock.
+constexpr int kBootFrames = 4;
 
 }  // namespace
 
@@ -109,6 +113,7 @@ bool App::Start() {
   // The device's languages, for the game's choice of its first language.
   eng::Localization::Shared().SetPreferredLocaleCodes(eng::sdl::PreferredLocales());
 
+  if (!options_.demo) RunBootStep();
   engine_ = std::make_unique<eng::Engine>();
   if (options_.seed) engine_->random.InitState(*options_.seed);
   engine_->onQuit = [](int status, const std::string& message) {
@@ -146,8 +151,33 @@ bool App::Start() {
     frameLimit_ = options_.frames;
     lastTicks_ = SDL_GetPerformanceCounter();
   }
-  BuildDemoScene(*engine_);
+  if (options_.demo) {
+    BuildDemoScene(*engine_);
+  } else {
+    game_ = BuildMainScene(*engine_);
+  }
   return true;
+}
+
+void App::RunBootStep() {
+  eng::Engine boot;
+  FirstSceneLoad& load = boot.scene.Create<FirstSceneLoad>(nullptr, "FirstSceneLoad");
+  // The renderer has no separate graphics memory figure; the memory it shares is the system's.
+  load.device = {SDL_GetCPUCount(), SDL_GetSystemRAM(), options_.height};
+  load.setTextureReduction = [this](int reduction) { textureReduction_ = reduction; };
+  bool mainSceneAsked = false;
+  load.loadSceneAsync = [&mainSceneAsked](int index) { mainSceneAsked = mainSceneAsked || index == 1; };
+  boot.scene.FinishLoading();
+  for (int i = 0; i < kBootFrames && !mainSceneAsked; ++i) boot.RunFrame(eng::HeadlessBackend::kFrameSeconds);
+  if (!mainSceneAsked) eng::Log("The boot scene did not ask for the main scene; loading it anyway.");
+}
+
+void App::CloseWindow() {
+  if (options_.demo) {
+    engine_->Quit(0);
+  } else {
+    CloseMainScene(game_);
+  }
 }
 
 bool App::WindowFrame() {
@@ -157,7 +187,7 @@ bool App::WindowFrame() {
   if (r.pixelWidth() != engine_->camera.windowWidth() || r.pixelHeight() != engine_->camera.windowHeight()) {
     engine_->SetWindowSize(r.pixelWidth(), r.pixelHeight());
   }
-  if (eng::FeedEngine(events, r.pixelHeight(), *engine_, *presentation_)) engine_->Quit(0);
+  if (eng::FeedEngine(events, r.pixelHeight(), *engine_, *presentation_)) CloseWindow();
   const int next = engine_->time.frameCount + 1;
   eng::PlatformEvents scripted;
   windowScript_->EventsOfFrame(next, scripted);

@@ -12,6 +12,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/headless/InputScript.h"
+#include "scene/MainScene.h"
 
 namespace eng {
 class HeadlessBackend;
@@ -32,6 +33,10 @@ class App {
   bool Frame();
   // 0 after a normal end; the error guard's status when it ended the game.
   int exitStatus() const;
+  // The game's objects (all null in a demo run, or before Start).
+  const MainScene& game() const { return game_; }
+  // The texture reduction the boot step chose for this device (0 full size).
+  int textureReduction() const { return textureReduction_; }
 
  private:
   void OpenLog();
@@ -39,6 +44,11 @@ class App {
   void SetDataFolder();
   void FindAssets();
   bool WindowFrame();
+  // The boot scene on an engine of its own: it picks the texture detail, then asks for the
+  // main scene, which Start builds once the boot scene is gone.
+  void RunBootStep();
+  // The window's close button: ends the game as the quit panel's confirmation does.
+  void CloseWindow();
 
   Options options_;
   std::string executablePath_;
@@ -56,4 +66,6 @@ class App {
   std::unique_ptr<eng::ScriptPlayer> windowScript_;
   std::vector<Screenshot> pendingShots_;
   unsigned long long lastTicks_ = 0;
+  MainScene game_;
+  int textureReduction_ = 0;
 };

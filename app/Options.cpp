@@ -58,8 +58,10 @@ std::string UsageText() {
          "  --screenshot FRAME:FILE.png   save the screen after that frame is drawn (repeatable)\n"
          "  --log FILE             write the log to FILE (headless runs also print it)\n"
          "  --seed N               seed of the game's random numbers\n"
+         "  --demo                 a small demo scene instead of the game\n"
          "  --help, --version\n"
-         "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept.\n";
+         "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept,\n"
+         "LILYPATH_ASSETS_DIR the packaged assets folder.\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
@@ -90,6 +92,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.version = true;
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--demo") {
+      o.demo = true;
     } else if (name == "--window") {
       if (!takeValue("a size WxH")) return false;
       if (!ParseSize(value, o.width, o.height)) {

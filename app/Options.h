@@ -21,6 +21,8 @@ struct Options {
   std::vector<Screenshot> screenshots;
   std::string logFile;
   std::optional<std::uint32_t> seed;
+  // The small demo scene instead of the game (a check of the backends).
+  bool demo = false;
   bool help = false, version = false;
 
   // Headless runs end on their own: after --frames, or else once the last scripted event and

@@ -4,9 +4,9 @@
 #include "board/GameManager.h"
 #include "data/SaveManager.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InterfaceStandIns.h"
 #include "runner/Bunny.h"
 #include "sound/AudioManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -25,11 +25,15 @@ bool& GameManager::RevertMoveInMovingMode() {
   return GFM ? GFM->revertMoveInMovingMode : standIns.revertMoveInMovingMode;
 }
 
-// Stand-in: the HUD's move counter comes with the interface.
-void GameManager::RefreshMovesCount() { standIns.movesCountShown = static_cast<int>(movesHistory.size()); }
+// The HUD's calls go to the interface when the scene has one; the values stay recorded for the
+// board's own tests, which run without it.
+void GameManager::RefreshMovesCount() {
+  standIns.movesCountShown = static_cast<int>(movesHistory.size());
+  if (UIManager* UIM = Interface(*this)) UIM->RefreshMovesCount();
+}
 
 void GameManager::SetAllLevelTexts() {
-  RefreshMovesCount();
+  standIns.movesCountShown = static_cast<int>(movesHistory.size());
   if (UIManager* UIM = Interface(*this)) UIM->SetAllLevelTexts();
 }
 

@@ -51,6 +51,10 @@ std::string_view TagOf(TileKind kind) {
 
 TileKind KindFromRecord(int id) { return id >= 1 && id <= 5 ? static_cast<TileKind>(id) : TileKind::Free; }
 
+bool CanSlide(TileKind kind, bool movable) {
+  return movable && (kind == TileKind::Empty || kind == TileKind::Straight || kind == TileKind::Corner);
+}
+
 SideMask OpenSides(TileKind kind, int rotation) {
   const int k = static_cast<int>(kind);
   if (k < 0 || k > 5 || rotation < 0 || rotation > 3) return kNone;

@@ -52,6 +52,9 @@ constexpr Side Opposite(Side s) { return static_cast<Side>(Opposite(static_cast<
 // Open sides as a bit set: bit s is set when side s is open.
 using SideMask = std::uint8_t;
 constexpr bool IsOpen(SideMask open, int side) { return side >= 0 && side < 4 && (open >> side & 1) != 0; }
+// Whether the player may slide a tile: only movable empty, straight and corner pieces are
+// ever picked up; start and end tiles never move, whatever their flag says.
+bool CanSlide(TileKind kind, bool movable);
 // The open sides of a tile of this kind in this rotation; none for a rotation outside 0..3.
 SideMask OpenSides(TileKind kind, int rotation);
 // The lowest side 0..3 other than skip that is open, or kWalkDeadEnd when there is none.

@@ -37,7 +37,14 @@ function(lp_test area)
   target_compile_definitions(test_${area} PRIVATE
     LILYPATH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     LILYPATH_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${area};${ARG_LABELS}")
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60)
+  # Labels are set by a script included after the discovered tests: a list of labels passed
+  # through gtest_discover_tests would be split into separate arguments and lose all but one.
+  set(labels "${area};${ARG_LABELS}")
+  set(label_script "${CMAKE_CURRENT_BINARY_DIR}/test_${area}_labels.cmake")
+  file(WRITE "${label_script}"
+    "if(test_${area}_TESTS)\n  set_tests_properties(\${test_${area}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
 # lp_bench(name SOURCES file... [LINKS lib...]): a Google Benchmark binary.

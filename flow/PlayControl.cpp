@@ -10,7 +10,11 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "ui/LevelScrollScript.h"
+#include "ui/LevelSelectionButton.h"
+#include "ui/LevelSelectionPage.h"
+#include "ui/ResolutionManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 

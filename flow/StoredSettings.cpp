@@ -2,7 +2,11 @@
 // and (in the start-up check) the first-run marker.
 #include "engine/Engine.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "ui/LevelScrollScript.h"
+#include "ui/LevelSelectionButton.h"
+#include "ui/LevelSelectionPage.h"
+#include "ui/ResolutionManager.h"
+#include "ui/UIManager.h"
 #include "ui/LocalizationManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// Builds the game flow's part of the main scene, once: the flow object, the data managers,
-// the localization, the error guard, the splash, and the interface stand-ins (menu pages,
-// panels, in-level buttons, selection pages) wired to the board's managers.
+// Builds the game flow's part of the main scene, once: the flow object, the data managers, the
+// localization, the sound player, the error guard, and the interface (menu pages, panels, HUD,
+// selection pages) wired to them and to the board's managers.
 #pragma once
 
 #include "data/HintsManager.h"
@@ -10,10 +10,15 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InterfaceStandIns.h"
 #include "scene/BoardScene.h"
+#include "scene/InterfaceScene.h"
 #include "sound/AudioManager.h"
+#include "ui/LevelScrollScript.h"
+#include "ui/LevelSelectionButton.h"
+#include "ui/LevelSelectionPage.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ResolutionManager.h"
+#include "ui/UIManager.h"
 
 // The scene object that holds the localization (a plain class) for the whole run.
 class LocalizationHolder : public eng::Node {
@@ -35,7 +40,9 @@ struct FlowScene {
   MovingLevelManager* MLM = nullptr;
   eng::ExceptionHandler* guard = nullptr;
   eng::Sprite* splash = nullptr;
-  // The in-level buttons and the panels' buttons, wired to the flow's operations.
+  // The interface's objects.
+  InterfaceScene ui;
+  // The in-level buttons and the panels' buttons.
   eng::Button* hintButton = nullptr;
   eng::Button* restartButton = nullptr;
   eng::Button* undoButton = nullptr;
@@ -48,6 +55,7 @@ struct FlowScene {
   eng::Button* quitNoButton = nullptr;
 };
 
-// Makes the flow's objects under `gameParent` (the root of the game's visible objects) and
-// wires them to the board's. Call once, while the scene loads, after BuildBoardScene.
+// Makes the flow's objects and the interface, and wires them to the board's; `gameParent`
+// (the root of the game's visible objects) holds the board. Call once, while the scene loads,
+// after BuildBoardScene.
 FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardScene& board);

@@ -1,6 +1,7 @@
-// [backends][e2e] The lilypath executable end to end on the headless backend: a scripted drag
-// moves the demo sprite, the screenshot shows it where the finger let go and not where it
-// started; bad command lines and scripts fail with a message instead of running.
+// [backends][e2e] The lilypath executable end to end on the headless backend, showing its demo
+// scene (the game's own runs are in tests/e2e): a scripted drag moves the demo sprite, the
+// screenshot shows it where the finger let go and not where it started; bad command lines and
+// scripts fail with a message instead of running.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -37,7 +38,7 @@ class LilypathRun : public ::testing::Test {
   }
   Outcome Lilypath(const std::string& args, const std::string& assets = {}) const {
     const std::string cmd = "LILYPATH_ASSETS_DIR='" + (assets.empty() ? art.folder() : assets) + "' LILYPATH_DATA_DIR='" + Path("data") + "' '" +
-                            LILYPATH_BINARY_DIR "/app/lilypath' " + args + " >'" + Path("out.txt") + "' 2>'" +
+                            LILYPATH_BINARY_DIR "/app/lilypath' --demo " + args + " >'" + Path("out.txt") + "' 2>'" +
                             Path("err.txt") + "'";
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(Path("out.txt")), Slurp(Path("err.txt"))};

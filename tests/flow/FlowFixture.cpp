@@ -12,6 +12,7 @@
 #include "data/SaveFormat.h"
 #include "data/SaveManager.h"
 #include "engine/Files.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 
 namespace flowtest {
@@ -55,8 +56,9 @@ FlowFixture::FlowFixture() {
   root = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "data");
-  std::filesystem::create_directories(root / "assets");
-  std::filesystem::copy(std::filesystem::path(LILYPATH_SOURCE_DIR) / "assets" / "lang", root / "assets" / "lang");
+  // The language tables are process-wide and stay open from test to test: open the shipped
+  // ones, which outlive every test's folders.
+  eng::Localization::Shared().Open(std::string(LILYPATH_SOURCE_DIR) + "/assets/lang");
   eng::files::SetPersistentDataPath((root / "data").string());
   eng::files::SetAssetsPath((root / "assets").string());
   Package("BunLevels.dat", LevelsFile());
@@ -100,6 +102,22 @@ std::string FlowFixture::ReadWorking(const std::string& file) const {
 Save FlowFixture::SaveOnDisk() const {
   const std::string bytes = ReadWorking("bunny_save.dat");
   return nrbf::DecodeSave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+Save NewSave(int hints, int openClassic) {
+  Save s;
+  s.CreateClassicList(20);
+  s.CreateYummyList(3);
+  s.CreateMovingList(3);
+  s.numberOfHints = hints;
+  s.nextClassicLevel = openClassic;
+  for (int i = 0; i < openClassic; ++i) s.classicLevelsSave[static_cast<std::size_t>(i)].locked = 0;
+  return s;
+}
+
+void FlowFixture::MarkStartedBefore() {
+  engine.prefs.Set("firstRunOfTheGame", 0);
+  engine.prefs.Flush();
 }
 
 void FlowFixture::WriteSave(const Save& save) const {

@@ -23,6 +23,9 @@ namespace flowtest {
 // a wait of two tiles and a move (tiles 5 and 6 up).
 std::string LevelsFile();
 std::string HintsFile();
+// A new save record for the test data holding `hints` hints, with the first `openClassic`
+// classic levels open.
+Save NewSave(int hints = 5, int openClassic = 0);
 
 class FlowFixture : public ::testing::Test {
  protected:
@@ -41,6 +44,8 @@ class FlowFixture : public ::testing::Test {
   Save SaveOnDisk() const;
   // Writes a save file with these values (entries padded to the level counts at load).
   void WriteSave(const Save& save) const;
+  // The installation has started before: no first run.
+  void MarkStartedBefore();
   // The stored preferences as they lie on disk, by key; -99 when missing.
   int StoredPref(const std::string& key) const;
 

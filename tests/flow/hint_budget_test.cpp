@@ -6,7 +6,7 @@
 #include "board/GameManager.h"
 #include "data/HintsManager.h"
 #include "engine/Error.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -15,15 +15,10 @@ using HintBudgetTest = FlowFixture;
 
 constexpr int kSecond = 60;  // frames
 
-Save SaveWith(int hints, int timer = 0) {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
-  s.numberOfHints = hints;
+// A save for the test data with every classic level open.
+Save SaveWith(int hints, int timer) {
+  Save s = NewSave(hints, 20);
   s.hintsTimer = timer;
-  s.nextClassicLevel = 20;
-  for (OneSaveLevel& e : s.classicLevelsSave) e.locked = 0;
   return s;
 }
 
@@ -40,6 +35,7 @@ TEST_F(HintBudgetTest, TenCountedMinutesInALevelGrantAHintAndTheCountStartsAgain
   StartGame();
   HintsManager& HM = *flow.HM;
   EXPECT_EQ(HM.currentHintCount, 5);
+  EXPECT_EQ(HM.timeToHint, "(10:00)") << "nothing counts in the menus";
   OpenLevel(kClassic, 2);
   const int start = HM.timeFromStart;
   EXPECT_EQ(HM.timeToHint, HintsManager::TimerText(start, 5, 10));
@@ -50,7 +46,7 @@ TEST_F(HintBudgetTest, TenCountedMinutesInALevelGrantAHintAndTheCountStartsAgain
   const Save onDisk = SaveOnDisk();
   EXPECT_EQ(onDisk.numberOfHints, 6);
   EXPECT_EQ(onDisk.hintsTimer, 600) << "written at the moment of the award";
-  EXPECT_EQ(flow.UIM->hintsCountShown, 6);
+  EXPECT_EQ(flow.UIM->hintsGameText->text, "Hint(6/10)");
   Step(kSecond - 1);
   EXPECT_EQ(HM.timeToHint, "(0:00)");
   StepUntil([&] { return HM.timeToHint == "(9:59)"; }, 5, "the next counted second");
@@ -90,7 +86,7 @@ TEST_F(HintBudgetTest, AFullBudgetIdlesAtMinusOneAndASpentHintRestartsTheCount) 
 }
 
 TEST_F(HintBudgetTest, TheBonusHintOfLevelTwentyCountsAsCollectedAlsoWithAFullBudget) {
-  Save s = SaveWith(10);
+  Save s = SaveWith(10, 0);
   s.classicHintsCollected = 1;
   WriteSave(s);
   StartGame();

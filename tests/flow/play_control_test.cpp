@@ -5,7 +5,7 @@
 #include "FlowFixture.h"
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -13,18 +13,6 @@ namespace {
 using PlayControlTest = FlowFixture;
 
 constexpr int kPanelFrames = 40;  // a panel's 0.5 s slide, and a little more
-
-// A new save holding `hints` hints; the classic mode open up to level `nextClassic`.
-Save SaveWith(int hints, int nextClassic = 20) {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
-  s.numberOfHints = hints;
-  s.nextClassicLevel = nextClassic;
-  for (int i = 0; i < nextClassic; ++i) s.classicLevelsSave[static_cast<std::size_t>(i)].locked = 0;
-  return s;
-}
 
 TEST_F(PlayControlTest, BackKeyOnTheMenusTogglesTheQuitPanelAndLeavesOtherPagesForTheMainMenu) {
   StartGame();
@@ -45,7 +33,7 @@ TEST_F(PlayControlTest, BackKeyOnTheMenusTogglesTheQuitPanelAndLeavesOtherPagesF
 }
 
 TEST_F(PlayControlTest, BackKeyInALevelResumesAPauseLeavesTheLevelAndIsIgnoredUnderTheOverlay) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   UIManager& UIM = *flow.UIM;
@@ -72,7 +60,7 @@ TEST_F(PlayControlTest, BackKeyInALevelResumesAPauseLeavesTheLevelAndIsIgnoredUn
 }
 
 TEST_F(PlayControlTest, PausingStopsTheHintTimerAndResumingContinuesIt) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   HintsManager& HM = *flow.HM;
@@ -88,7 +76,7 @@ TEST_F(PlayControlTest, PausingStopsTheHintTimerAndResumingContinuesIt) {
 }
 
 TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsThreeMoves) {
-  WriteSave(SaveWith(0));
+  WriteSave(NewSave(0, 20));
   StartGame();
   OpenLevel(kClassic, 1);
   GameManager& GM = *board.GM;
@@ -99,6 +87,16 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
   EXPECT_EQ(flow.HM->currentHintCount, 0);
   EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
 
+  StepUntil([&] { return GM.hand->activeSelf(); }, 30, "the hand showing the first move");
+  // Tile 5 lies at (2.05, 3.7) and goes up: the selector marks the cell above, the hand glides
+  // up from a third of a cell right of and half a cell below the tile's origin.
+  EXPECT_NEAR(GM.selector->localPosition.x, 2.05f, 1e-5f);
+  EXPECT_NEAR(GM.selector->localPosition.y, 5.55f, 1e-5f);
+  for (int frame = 0; frame < 40; ++frame, Step()) {
+    EXPECT_NEAR(GM.hand->localPosition.x, 2.7333333f, 1e-5f);
+    EXPECT_GE(GM.hand->localPosition.y, 2.775f - 1e-5f);
+    EXPECT_LE(GM.hand->localPosition.y, 2.775f + 1.85f);
+  }
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) {
     StepUntil([&] { return GM.hand->activeSelf(); }, 30, "the hand showing the next move");
     EXPECT_EQ(GM.move.id, tile);
@@ -111,7 +109,7 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
 }
 
 TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesNothing) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   GameManager& GM = *board.GM;
@@ -133,8 +131,26 @@ TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesN
   EXPECT_EQ(flow.UIM->hintsGameSpr->color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
+TEST_F(PlayControlTest, LeavingTheLevelDuringAHintHidesItAtOnceAndItDoesNotResume) {
+  WriteSave(NewSave(3, 20));
+  StartGame();
+  OpenLevel(kClassic, 2);
+  GameManager& GM = *board.GM;
+  Tap(flow.hintButton);
+  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  Tap(flow.backButton);
+  EXPECT_FALSE(GM.enabledHint);
+  EXPECT_FALSE(GM.hand->activeSelf());
+  EXPECT_FALSE(GM.selector->activeSelf());
+  OpenLevel(kClassic, 2);
+  Step(60);
+  EXPECT_FALSE(GM.enabledHint);
+  EXPECT_FALSE(GM.hand->activeSelf());
+  EXPECT_EQ(flow.HM->currentHintCount, 2);
+}
+
 TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   GameManager& GM = *board.GM;
@@ -154,7 +170,7 @@ TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
 }
 
 TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNextMove) {
-  Save s = SaveWith(3);
+  Save s = NewSave(3, 20);
   s.nextMovingLevel = 3;
   for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
   WriteSave(s);
@@ -180,15 +196,17 @@ TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNex
 }
 
 TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
-  WriteSave(SaveWith(0));
+  WriteSave(NewSave(0, 20));
   StartGame();
   OpenLevel(kClassic, 7);
   GameManager& GM = *board.GM;
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
   ASSERT_EQ(GM.standIns.levelsWon, 1);
-  // The won sequence shows the result panel.
-  flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
-  Step(kPanelFrames);
+  // The won sequence lifts the input blocker and shows the result panel; its buttons work
+  // once its carrots are shown.
+  flow.UIM->EnableDisablingOverlay(false);
+  const eng::RoutineHandle shown = flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
+  StepUntil([&] { return !shown.IsRunning(); }, 300, "the won panel");
   Tap(flow.nextButton);
   StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
   EXPECT_EQ(GM.typeOfThisLevel, kClassic);
@@ -199,7 +217,7 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
 }
 
 TEST_F(PlayControlTest, QuittingThroughTheQuitPanelStoresTheHintTimer) {
-  WriteSave(SaveWith(3));
+  WriteSave(NewSave(3, 20));
   StartGame();
   OpenLevel(kClassic, 2);
   Step(5 * 60);

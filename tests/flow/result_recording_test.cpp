@@ -10,7 +10,7 @@ namespace {
 constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
 
 // A save with `count` levels in each mode, as a new save file makes it.
-Save NewSave(int count) {
+Save SaveWithLevels(int count) {
   Save s;
   s.CreateClassicList(count);
   s.CreateYummyList(count);
@@ -38,7 +38,7 @@ struct ReplayCase {
 }  // namespace
 
 TEST(ResultRecording, FirstClassicWinStoresResultOpensNextAndAddsCarrots) {
-  Save s = NewSave(5);
+  Save s = SaveWithLevels(5);
   s.totalYummyMrkvas = 7;
   const int best = Record(s, {kClassic, 0, 4, 3});
   EXPECT_EQ(s.classicLevelsSave[0], (OneSaveLevel{3, 4, 1}));
@@ -62,7 +62,7 @@ TEST(ResultRecording, ReplaysKeepTheBetterResultAndTheTotalMatchesTheEntries) {
   };
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Save s = NewSave(3);
+    Save s = SaveWithLevels(3);
     const ModeSaveFields& f = *SaveFieldsOf(c.type);
     (s.*f.levels)[0] = c.before;
     (s.*f.levels)[1].locked = 0;
@@ -86,7 +86,7 @@ TEST(ResultRecording, LastLevelOfAModeOpensNothingAndReportsCompletionFromTheOld
       {6, 3, false},  // this win brings the total to 9; the menu reload sets the flag then
   };
   for (const Case& c : cases) {
-    Save s = NewSave(3);
+    Save s = SaveWithLevels(3);
     for (OneSaveLevel& e : s.movingLevelsSave) e = {3, 2, 0};
     if (c.totalBefore == 6) s.movingLevelsSave[2] = {0, 0, 0};
     s.totalMovingMrkvas = c.totalBefore;
@@ -101,7 +101,7 @@ TEST(ResultRecording, LastLevelOfAModeOpensNothingAndReportsCompletionFromTheOld
 }
 
 TEST(ResultRecording, AMissingEntryChangesNothing) {
-  Save s = NewSave(2);
+  Save s = SaveWithLevels(2);
   const Save before = s;
   for (const WonLevel& won : {WonLevel{kClassic, 2, 4, 3}, WonLevel{kYummy, -1, 4, 3}, WonLevel{3, 0, 4, 3}}) {
     Record(s, won);

@@ -5,19 +5,11 @@
 #include "FlowFixture.h"
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
 
-
-Save NewSave() {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
-  return s;
-}
 
 class ResultsScene : public FlowFixture {
  protected:
@@ -39,7 +31,7 @@ TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsC
   s.totalYummyMrkvas = 12;  // classic is open
   s.yummyLevelsSave[0].mrkvas = 3;
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
+  MarkStartedBefore();
   StartGame();
   ASSERT_EQ(flow.CLM->nextClassicLevel, 1) << "the open mode's first level";
   OpenLevel(kClassic, 1);
@@ -54,7 +46,7 @@ TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsC
   EXPECT_EQ(onDisk.nextClassicLevel, 2);
   EXPECT_EQ(onDisk.totalClassicMrkvas, 3);
   EXPECT_EQ(board.LLM->bestMoves, 3);
-  EXPECT_EQ(flow.CLM->mrkvasInMainMenu, "3 / 720");
+  EXPECT_EQ(flow.CLM->mrkvasInMainMenu->text, "3 / 720");
   EXPECT_FALSE(flow.GFM->unlockClassicMode);
 }
 
@@ -66,15 +58,15 @@ TEST_F(ResultsScene, TheWinThatReachesTheThresholdSetsTheUnlockFlagAndKeepsTheLo
   s.nextStarLevel = 3;
   s.totalYummyMrkvas = 5;
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
+  MarkStartedBefore();
   flow.GFM->starsForClassicMode = 6;
   StartGame();
-  ASSERT_TRUE(flow.CLM->lockShown);
+  ASSERT_TRUE(flow.CLM->lockPanel->activeSelf());
   OpenLevel(kYummy, 3);
   RecordWin(flow.GFM->SaveStar(), 1);
 
   EXPECT_TRUE(flow.GFM->unlockClassicMode);
-  EXPECT_TRUE(flow.CLM->lockShown) << "the lock stays up until the unlock animation";
+  EXPECT_TRUE(flow.CLM->lockPanel->activeSelf()) << "the lock stays up until the unlock animation";
   EXPECT_EQ(flow.CLM->nextClassicLevel, 1);
   const Save onDisk = SaveOnDisk();
   EXPECT_EQ(onDisk.totalYummyMrkvas, 6);
@@ -89,14 +81,14 @@ TEST_F(ResultsScene, AtStartUpAThresholdAlreadyReachedOpensTheModeWithoutTheAnim
   s.yummyLevelsSave[1] = {3, 4, 0};
   s.totalYummyMrkvas = 6;
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
+  MarkStartedBefore();
   flow.GFM->starsForClassicMode = 6;
   StartGame();
   EXPECT_FALSE(flow.GFM->unlockClassicMode);
-  EXPECT_FALSE(flow.CLM->lockShown);
+  EXPECT_FALSE(flow.CLM->lockPanel->activeSelf());
   EXPECT_EQ(flow.CLM->nextClassicLevel, 1);
-  EXPECT_TRUE(flow.MLM->lockShown);
-  EXPECT_EQ(flow.MLM->mrkvasOnLock, "6 / 60");
+  EXPECT_TRUE(flow.MLM->lockPanel->activeSelf());
+  EXPECT_EQ(flow.MLM->mrkvasOnLock->text, "6 / 60");
   EXPECT_EQ(SaveOnDisk().nextClassicLevel, 0);
 }
 

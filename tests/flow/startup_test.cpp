@@ -8,7 +8,7 @@
 
 #include "FlowFixture.h"
 #include "data/LevelManager.h"
-#include "flow/InterfaceStandIns.h"
+#include "scene/FlowScene.h"
 
 namespace flowtest {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(StartUpTest, FirstStartCopiesBothFilesWritesANewSaveAndStoresTheDefaults)
 
   for (const char* key : {"allSounds", "music", "sounds", "language"}) EXPECT_EQ(StoredPref(key), 1) << key;
   EXPECT_EQ(StoredPref("firstRunOfTheGame"), 0);
-  EXPECT_EQ(flow.UIM->mainMenuEntrances, 1);
+  EXPECT_EQ(flow.UIM->logo->localPosition, flow.UIM->logoPos) << "the main menu came in";
   EXPECT_TRUE(Logged("Audio set to loaded values."));
 }
 
@@ -121,17 +121,16 @@ TEST_F(StartUpTest, TheSplashStaysUpThroughStartUpThenFadesInHalfASecondAndGoesA
   EXPECT_EQ(flow.splash->color.a, 0.0f);
   Step(27);
   EXPECT_TRUE(flow.splash->activeSelf()) << "still there just before one second";
-  EXPECT_EQ(flow.UIM->mainMenuEntrances, 0);
+  EXPECT_EQ(flow.UIM->logo->localPosition.y, 15.0f) << "the main menu waits for the splash";
   Step(4);
   EXPECT_FALSE(flow.splash->activeSelf());
-  EXPECT_EQ(flow.UIM->mainMenuEntrances, 1);
+  EXPECT_LT(flow.UIM->logo->localPosition.y, 15.0f) << "the main menu comes in";
 }
 
 TEST_F(StartUpTest, MissingWorkingCopiesAreCopiedAgainAndADamagedSaveStartsANewRecord) {
   std::filesystem::create_directories(Working("").parent_path());
   std::ofstream(Working("bunny_save.dat"), std::ios::binary) << "not a save at all";
-  engine.prefs.Set("firstRunOfTheGame", 0);
-  engine.prefs.Flush();
+  MarkStartedBefore();
   StartGame();
   EXPECT_FALSE(Logged("First run"));
   EXPECT_EQ(ReadWorking("BunLevels.dat"), LevelsFile());
@@ -163,23 +162,41 @@ TEST_F(StartUpTest, StoredSoundValuesOtherThanOneReadAsOffAndAreStoredBackAsZero
   EXPECT_EQ(StoredPref("allSounds"), 1);
 }
 
+struct StoredLanguage {
+  const char* name;
+  int stored;  // -99: none stored
+  const char* logged;
+};
+
+class StoredLanguageTest : public FlowFixture, public ::testing::WithParamInterface<StoredLanguage> {};
+
+TEST_P(StoredLanguageTest, IsAppliedAtStartUpAndTheFirstStartTakesTheDevicesLanguage) {
+  const StoredLanguage& c = GetParam();
+  if (c.stored != -99) engine.prefs.Set("language", c.stored);
+  StartGame();
+  EXPECT_TRUE(Logged(c.logged));
+  EXPECT_EQ(StoredPref("language"), c.stored == -99 ? 1 : c.stored) << "1 is stored when none was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguageTest,
+                         ::testing::Values(StoredLanguage{"none", -99, "Language set to "},
+                                           StoredLanguage{"english", 1, "[*] Language set to English"},
+                                           StoredLanguage{"german", 2, "[*] Language set to German"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
-  Save s;
-  s.CreateClassicList(20);
-  s.CreateYummyList(3);
-  s.CreateMovingList(3);
+  Save s = NewSave();
   for (OneSaveLevel& e : s.yummyLevelsSave) e = {3, 4, 0};
   s.totalYummyMrkvas = 9;
   s.yummyLevelsSave[2].mrkvas = 5;  // clamped to 3 by the page, in the record itself
   WriteSave(s);
-  engine.prefs.Set("firstRunOfTheGame", 0);
-  engine.prefs.Flush();
+  MarkStartedBefore();
   StartGame();
   EXPECT_TRUE(flow.GFM->completedStarLevels);
   EXPECT_FALSE(flow.GFM->completedClassicLevels);
-  EXPECT_TRUE(flow.YLM->badgeShown);
+  EXPECT_TRUE(flow.YLM->badge->activeSelf());
   EXPECT_EQ(SaveOnDisk().yummyLevelsSave[2].mrkvas, 3);
-  EXPECT_EQ(flow.YLM->mrkvasInMainMenu, "9 / 720");
+  EXPECT_EQ(flow.YLM->mrkvasInMainMenu->text, "9 / 720");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/levelgen/Fixture.h"
+#include "tools/levelgen/Curve.h"
+#include "tools/levelgen/Generator.h"
 
 using namespace levelgen;
 using Outcome = SolveResult::Outcome;
@@ -75,6 +77,13 @@ const Case kCases[] = {
      {"S2 X0 L0 E1", "i0 .. .. X0", "L3 I1 L2 X0", "X0 X0 X0 X0"},
      Outcome::Solved,
      2},
+    // The straight first fills the gap under the start, then moves on to a gap further on:
+    // one piece serves two cells, so their distances from it must not both be charged.
+    {"a piece fills a gap, then one further on",
+     Mode::Moving,
+     {"X0 S2 E3 L1", "i0 .. .. ..", "X0 L3 I1 L2", "X0 X0 X0 X0"},
+     Outcome::Solved,
+     3},
 };
 
 // Plays the actions from the start and says whether they win with `moves` slides.
@@ -151,4 +160,36 @@ TEST(Solver, GivesUpAtItsLimitsInsteadOfGuessing) {
   small.useBound = false;
   small.maxNodes = 2;
   EXPECT_EQ(Solve(puzzle, small).outcome, Outcome::GaveUp);
+}
+
+TEST(Solver, BoundHoldsAlongOptimalSolutionsOfGeneratedLevels) {
+  // Generated levels of every mode, passed pieces included: the bounded search must find the
+  // breadth-first optimum, and no state on the way may be bounded above the moves it still needs.
+  for (const auto& [mode, number] : std::vector<std::pair<Mode, int>>{{Mode::Classic, 45},
+                                                                      {Mode::Classic, 95},
+                                                                      {Mode::Yummy, 48},
+                                                                      {Mode::Yummy, 90},
+                                                                      {Mode::Moving, 70},
+                                                                      {Mode::Moving, 126},
+                                                                      {Mode::Moving, 142}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " level " + std::to_string(number));
+    const std::optional<GeneratedLevel> g = GenerateLevel(PlanFor(mode, number), 3);
+    ASSERT_TRUE(g);
+    const Puzzle puzzle(g->level, Puzzle::GoalOf(mode));
+    SolveOptions bfs;
+    bfs.useBound = false;
+    const SolveResult plain = Solve(puzzle, bfs);
+    const SolveResult bounded = Solve(puzzle);
+    ASSERT_TRUE(plain.Solved());
+    EXPECT_EQ(bounded.moves, plain.moves);
+    State s = puzzle.Start();
+    tiles::WalkBoard board;
+    int left = plain.moves;
+    for (const Action& a : plain.actions) {
+      puzzle.Fill(s, board);
+      EXPECT_LE(puzzle.Bound(s, board), left);
+      s = puzzle.Apply(s, a, board);
+      left -= a.IsWait() ? 0 : 1;
+    }
+  }
 }

@@ -71,6 +71,11 @@ TEST(TileRules, KindsFromTagsAndRecords) {
       EXPECT_EQ(TagOf(t.kind), t.tag);
     }
   }
+  for (TileKind k : {TileKind::Empty, TileKind::Straight, TileKind::Corner}) {
+    EXPECT_TRUE(CanSlide(k, true));
+    EXPECT_FALSE(CanSlide(k, false));
+  }
+  for (TileKind k : {TileKind::Start, TileKind::End, TileKind::Free, TileKind::Other}) EXPECT_FALSE(CanSlide(k, true));
   EXPECT_EQ(KindFromRecord(0), TileKind::Free);
   EXPECT_EQ(KindFromRecord(5), TileKind::Corner);
   EXPECT_EQ(KindFromRecord(6), TileKind::Free);

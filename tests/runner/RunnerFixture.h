@@ -14,7 +14,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "flow/InterfaceStandIns.h"
+#include "ui/UIManager.h"
 #include "scene/BoardScene.h"
 #include "scene/FlowScene.h"
 #include "scene/RunnerScene.h"

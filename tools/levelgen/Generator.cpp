@@ -145,11 +145,6 @@ std::optional<Layout> LaySolved(const LevelPlan& plan, Random& rng) {
   return layout;
 }
 
-bool Slides(const LevelTile& t) {
-  const TileKind k = tiles::KindFromRecord(t.id);
-  return t.movable && (k == TileKind::Empty || k == TileKind::Straight || k == TileKind::Corner);
-}
-
 // Random legal slides; a slide that only undoes the one before is avoided while there is
 // another. Tiles in `frozen` cells stay where they are.
 void Scramble(Level& level, int slides, const std::vector<bool>& frozen, Random& rng) {
@@ -163,7 +158,8 @@ void Scramble(Level& level, int slides, const std::vector<bool>& frozen, Random&
         const Cell c = tiles::Neighbour(tiles::CellOfIndex(f, n), s);
         if (!tiles::OnBoard(c, n)) continue;
         const int k = tiles::IndexOfCell(c, n);
-        if (frozen[static_cast<std::size_t>(k)] || !Slides(level.tiles[static_cast<std::size_t>(k)])) continue;
+        const LevelTile& t = level.tiles[static_cast<std::size_t>(k)];
+        if (frozen[static_cast<std::size_t>(k)] || !tiles::CanSlide(tiles::KindFromRecord(t.id), t.movable)) continue;
         if (k == lastTo && f == lastFrom) continue;
         from[count] = k;
         to[count++] = f;

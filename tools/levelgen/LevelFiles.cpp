@@ -42,6 +42,11 @@ std::size_t HeaderLength(Mode mode) { return mode == Mode::Yummy ? 10 : 8; }
 
 }  // namespace
 
+const char* ModeName(Mode mode) {
+  static const char* const kNames[kModeCount] = {"classic", "yummy", "moving"};
+  return kNames[static_cast<int>(mode)];
+}
+
 std::string WriteLevelLine(const Level& level) {
   std::string out;
   Digit(out, static_cast<int>(level.mode));

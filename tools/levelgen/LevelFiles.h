@@ -12,6 +12,8 @@ namespace levelgen {
 // The three modes, as the first character of every line.
 enum class Mode { Classic = 0, Yummy = 1, Moving = 2 };
 inline constexpr int kModeCount = 3;
+// The mode's name in messages and tables: "classic", "yummy", "moving".
+const char* ModeName(Mode mode);
 
 // One tile group of a level line.
 struct LevelTile {

@@ -13,8 +13,6 @@ namespace levelgen {
 
 namespace {
 
-const char* const kModeNames[kModeCount] = {"classic", "yummy", "moving"};
-
 // Rounds of fresh attempts a level gets when it came out like an earlier one, or not at
 // all, before generation fails loudly.
 constexpr int kRetryRounds = 20;
@@ -54,8 +52,8 @@ LevelSet GenerateLevelSet(const Settings& settings, int threads, const Progress&
   for (std::size_t i = 0; i < plans.size(); ++i) {
     for (int round = 1; !made[i] || seen.count(LayoutKey(made[i]->level)) != 0; ++round) {
       if (round > kRetryRounds)
-        throw std::runtime_error(std::string("no level found for ") + kModeNames[static_cast<int>(plans[i].mode)] +
-                                 " level " + std::to_string(plans[i].number));
+        throw std::runtime_error(std::string("no level found for ") + ModeName(plans[i].mode) + " level " +
+                                 std::to_string(plans[i].number));
       made[i] = GenerateLevel(plans[i], settings.seed, settings.limits, round * settings.limits.attempts);
     }
     seen.insert(LayoutKey(made[i]->level));
@@ -89,10 +87,10 @@ std::string CurveTable(const LevelSet& set) {
       }
     }
     char row[160];
-    std::snprintf(row, sizeof row, "%-8s %5d  %dx%d  %7d  %9.1f  %7llu  %4d  %7d  %8d %s\n",
-                  kModeNames[static_cast<int>(e.plan.mode)], e.plan.number, g.level.size, g.level.size, g.optimum,
-                  g.branching, static_cast<unsigned long long>(g.nodes), free, MovablePieces(g.level),
-                  e.plan.distractors, features.c_str());
+    std::snprintf(row, sizeof row, "%-8s %5d  %dx%d  %7d  %9.1f  %7llu  %4d  %7d  %8d %s\n", ModeName(e.plan.mode),
+                  e.plan.number, g.level.size, g.level.size, g.optimum, g.branching,
+                  static_cast<unsigned long long>(g.nodes), free, MovablePieces(g.level), e.plan.distractors,
+                  features.c_str());
     out += row;
   }
   return out;

@@ -26,10 +26,7 @@ int PlayBoard::CellOf(int gameId) const {
 PlayBoard::Refusal PlayBoard::CanSlide(int gameId, int side) const {
   const int from = CellOf(gameId);
   if (from < 0) return Refusal::NoSuchTile;
-  const TileKind kind = board_.kind[from];
-  // Start and end tiles are never picked up, whatever their flag says.
-  if (!tiles_[static_cast<std::size_t>(from)].movable || kind == TileKind::Start || kind == TileKind::End)
-    return Refusal::Fixed;
+  if (!tiles::CanSlide(board_.kind[from], tiles_[static_cast<std::size_t>(from)].movable)) return Refusal::Fixed;
   if (side < 0 || side > 3) return Refusal::BadSide;
   const Cell to = tiles::Neighbour(tiles::CellOfIndex(from, size_), side);
   if (!tiles::OnBoard(to, size_) || ids_[static_cast<std::size_t>(tiles::IndexOfCell(to, size_))] >= 0)

@@ -67,7 +67,7 @@ Puzzle::Puzzle(const Level& level, Goal goal) : size_(level.size), cells_(level.
   for (int k = 0; k < cells_; ++k) {
     const LevelTile& t = level.tiles[static_cast<std::size_t>(k)];
     const TileKind kind = tiles::KindFromRecord(t.id);
-    const bool slides = t.movable && (kind == TileKind::Empty || CarriesPath(kind));
+    const bool slides = tiles::CanSlide(kind, t.movable);
     if (t.mrkva && CarriesPath(kind)) ++carrotCount_;
     if (kind == TileKind::Free || slides) {
       dynamic_[k] = true;
@@ -200,36 +200,42 @@ int Puzzle::Bound(const State& s, const WalkBoard& board) const {
     for (int c = 0; c < cells_; ++c)
       row[c] = std::min(row[c], distance_[static_cast<std::size_t>(p * tiles::kMaxCells + c)]);
   }
-  // The cost of making cell k carry the path through the sides in `want`.
-  auto cellCost = [&](int k, SideMask want) -> int {
+  // The cost of making cell k carry the path through the sides in `want`: nothing when it
+  // already does, else the trip of the nearest fitting piece. With the runner walking ahead a
+  // piece may serve it in two cells one after the other, so only the first cell to be filled
+  // (layer 0 of the route) is charged the trip; every later one (layer 1) is charged the one
+  // move that brings its piece in.
+  auto cellCost = [&](int k, SideMask want, int layer) -> int {
     if (board.open[k] == want && (CarriesPath(board.kind[k]))) return 0;
     if (!dynamic_[k]) return kNoDistance;
     const int d = nearest[want][k];
     if (d == kNoDistance) return kNoDistance;
-    return runner ? 1 : d;  // a piece may serve the runner twice, so only count the cell
+    return layer == 1 ? 1 : d;
   };
 
-  // Cheapest route over nodes (cell, side entered by), Dial's buckets: no edge costs more
-  // than a piece's longest trip across the board, well below the 32 buckets.
+  // Cheapest route over nodes (layer, cell, side entered by), Dial's buckets: no edge costs
+  // more than a piece's longest trip across the board, well below the 32 buckets.
   constexpr int kBuckets = 32;
-  std::array<std::uint8_t, tiles::kMaxCells * 4> best;
+  constexpr int kNodes = 2 * tiles::kMaxCells * 4;
+  auto node = [](int layer, int k, int in) { return (layer * tiles::kMaxCells + k) * 4 + in; };
+  std::array<std::uint8_t, kNodes> best;
   best.fill(kNoDistance);
   struct Entry {
     std::uint8_t node, cost;
     std::int16_t next;
   };
-  std::array<Entry, 512> pool;  // a node is pushed at most once per neighbour expanded: 301 at most
+  std::array<Entry, 4 * kNodes> pool;  // a node is pushed at most once per neighbour expanded
   std::array<std::int16_t, kBuckets> head;
   head.fill(-1);
   int used = 0, pending = 0;
-  auto push = [&](int node, int cost) {
-    if (cost >= kNoDistance || cost >= best[node] || used >= static_cast<int>(pool.size())) return;
-    best[node] = static_cast<std::uint8_t>(cost);
-    pool[used] = Entry{static_cast<std::uint8_t>(node), static_cast<std::uint8_t>(cost), head[cost % kBuckets]};
+  auto push = [&](int at, int cost) {
+    if (cost >= kNoDistance || cost >= best[at] || used >= static_cast<int>(pool.size())) return;
+    best[at] = static_cast<std::uint8_t>(cost);
+    pool[used] = Entry{static_cast<std::uint8_t>(at), static_cast<std::uint8_t>(cost), head[cost % kBuckets]};
     head[cost % kBuckets] = static_cast<std::int16_t>(used++);
     ++pending;
   };
-  push(tiles::IndexOfCell(first, size_) * 4 + tiles::Opposite(exit), 0);
+  push(node(0, tiles::IndexOfCell(first, size_), tiles::Opposite(exit)), 0);
   for (int cost = 0; pending > 0 && cost < kNoDistance; ++cost) {
     // Cells that already fit cost nothing, so their successors land in the bucket being read:
     // read it until it stays empty.
@@ -240,7 +246,8 @@ int Puzzle::Bound(const State& s, const WalkBoard& board) const {
         --pending;
         const Entry entry = pool[e];
         if (entry.cost != best[entry.node]) continue;
-        const int k = entry.node / 4, in = entry.node % 4;
+        const int layer = entry.node / (4 * tiles::kMaxCells);
+        const int k = entry.node / 4 % tiles::kMaxCells, in = entry.node % 4;
         if (board.kind[k] == TileKind::End) {
           if (board.open[k] == Bit(in)) return cost;
           continue;
@@ -250,9 +257,10 @@ int Puzzle::Bound(const State& s, const WalkBoard& board) const {
           if (out == in) continue;
           const Cell n = tiles::Neighbour(c, out);
           if (!tiles::OnBoard(n, size_)) continue;
-          const int w = cellCost(k, static_cast<SideMask>(Bit(in) | Bit(out)));
+          const int w = cellCost(k, static_cast<SideMask>(Bit(in) | Bit(out)), layer);
           if (w == kNoDistance) continue;
-          push(tiles::IndexOfCell(n, size_) * 4 + tiles::Opposite(out), cost + w);
+          const int nextLayer = runner && w > 0 ? 1 : layer;
+          push(node(nextLayer, tiles::IndexOfCell(n, size_), tiles::Opposite(out)), cost + w);
         }
       }
     }

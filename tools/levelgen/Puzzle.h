@@ -69,9 +69,9 @@ class Puzzle {
   Status Check(const State& s, const tiles::WalkBoard& board) const;
   // A lower bound on the moves still needed from s (kUnsolvable when none can solve it):
   // along the cheapest conceivable route from the path's open end to the end tile, every
-  // cell that does not yet hold a fitting tile must receive one, which takes at least one
-  // move and, where the goal needs all pieces in place at once, at least the distance from
-  // the nearest fitting piece.
+  // cell that does not yet hold a fitting tile must receive one, at least as far as the
+  // nearest fitting piece is from it. Where the runner walks ahead, one piece may fill two
+  // cells in turn, so only the first cell is charged that distance and the others one move.
   int Bound(const State& s, const tiles::WalkBoard& board) const;
 
   // Carrots the path walked in s collects, and how many the level has.

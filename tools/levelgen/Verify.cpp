@@ -14,8 +14,6 @@ namespace levelgen {
 
 namespace {
 
-const char* const kModeNames[kModeCount] = {"classic", "yummy", "moving"};
-
 // The problems of one level and its hint.
 void CheckLevel(const Level& level, const Hint& hint, const std::string& name, std::vector<std::string>& problems) {
   auto problem = [&](const std::string& what) { problems.push_back(name + ": " + what); };
@@ -56,6 +54,25 @@ void CheckLevel(const Level& level, const Hint& hint, const std::string& name, s
   }
 }
 
+// Sorts the lines of a file by mode, in file order, each read back strictly and written
+// again unchanged.
+template <typename Record>
+void ReadByMode(const std::string& file, const std::vector<std::string>& lines,
+                std::optional<Record> (*read)(std::string_view, std::string&), std::string (*write)(const Record&),
+                std::vector<Record> (&byMode)[kModeCount], std::vector<std::string>& problems) {
+  std::string error;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string where = file + " line " + std::to_string(i + 1);
+    const std::optional<Record> record = read(lines[i], error);
+    if (!record) {
+      problems.push_back(where + ": " + error);
+      continue;
+    }
+    if (write(*record) != lines[i]) problems.push_back(where + " does not read back to itself");
+    byMode[static_cast<int>(record->mode)].push_back(*record);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> VerifyFiles(std::string_view levelsFile, std::string_view hintsFile, int levelsPerMode) {
@@ -66,35 +83,14 @@ std::vector<std::string> VerifyFiles(std::string_view levelsFile, std::string_vi
   const auto hintLines = SplitLines(hintsFile, error);
   if (!hintLines) return {"hints file: " + error};
 
-  // Lines per mode, in file order, each read back strictly and written again unchanged.
   std::vector<Level> levels[kModeCount];
   std::vector<Hint> hints[kModeCount];
-  for (std::size_t i = 0; i < levelLines->size(); ++i) {
-    const std::string& line = (*levelLines)[i];
-    const std::optional<Level> level = ReadLevelLine(line, error);
-    if (!level) {
-      problems.push_back("levels file line " + std::to_string(i + 1) + ": " + error);
-      continue;
-    }
-    if (WriteLevelLine(*level) != line)
-      problems.push_back("levels file line " + std::to_string(i + 1) + " does not read back to itself");
-    levels[static_cast<int>(level->mode)].push_back(*level);
-  }
-  for (std::size_t i = 0; i < hintLines->size(); ++i) {
-    const std::string& line = (*hintLines)[i];
-    const std::optional<Hint> hint = ReadHintLine(line, error);
-    if (!hint) {
-      problems.push_back("hints file line " + std::to_string(i + 1) + ": " + error);
-      continue;
-    }
-    if (WriteHintLine(*hint) != line)
-      problems.push_back("hints file line " + std::to_string(i + 1) + " does not read back to itself");
-    hints[static_cast<int>(hint->mode)].push_back(*hint);
-  }
+  ReadByMode("levels file", *levelLines, ReadLevelLine, WriteLevelLine, levels, problems);
+  ReadByMode("hints file", *hintLines, ReadHintLine, WriteHintLine, hints, problems);
 
   std::set<std::string> layouts;
   for (int m = 0; m < kModeCount; ++m) {
-    const std::string mode = kModeNames[m];
+    const std::string mode = ModeName(static_cast<Mode>(m));
     if (static_cast<int>(levels[m].size()) != levelsPerMode)
       problems.push_back(mode + ": " + std::to_string(levels[m].size()) + " levels instead of " +
                          std::to_string(levelsPerMode));

@@ -1,0 +1,143 @@
+// Cost of the whole game on the headless backend with the shipped assets: the time from
+// starting the process to the first frame of the main menu (a first start from an empty data
+// folder, and a later one), and one frame in the main menu and in a level, without drawing and
+// with the software renderer drawing every frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/GameManager.h"
+#include "data/LevelManager.h"
+#include "data/SaveManager.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/SpriteCollection.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "scene/MainScene.h"
+
+namespace {
+
+const std::string kAssets = std::string(LILYPATH_SOURCE_DIR) + "/assets";
+
+// An empty persistent folder of its own.
+struct DataFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("lilypath-app-bench-" + std::to_string(::getpid()));
+  DataFolder() { Reset(); }
+  ~DataFolder() { std::filesystem::remove_all(path); }
+  void Reset() const {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+};
+
+// The game in this process, as the executable builds it, on a 540 x 960 headless screen.
+struct Game {
+  eng::Engine engine;
+  eng::HeadlessBackend backend{engine, 540, 960};
+  MainScene scene;
+  int menuFrame = 0;
+
+  explicit Game(const DataFolder& data) {
+    eng::files::SetPersistentDataPath(data.path.string());
+    eng::files::SetAssetsPath(kAssets);
+    std::string error;
+    eng::LoadSprites(kAssets, error);
+    LevelManager::classicLevelsList.clear();
+    LevelManager::yummyLevelsList.clear();
+    LevelManager::movingLevelsList.clear();
+    SaveManager::ReturnSaveFile() = Save();
+    engine.random.InitState(7);
+    scene = BuildMainScene(engine);
+  }
+  // Runs until the splash is gone and the main menu comes in; false when it never does.
+  bool ToMainMenu() {
+    for (int i = 0; i < 600; ++i) {
+      backend.RunFrame();
+      if (scene.flow.GFM->GameStarted() && !scene.flow.splash->activeSelf()) {
+        menuFrame = backend.frame();
+        return true;
+      }
+    }
+    return false;
+  }
+  // Opens a level as its selection button does and lets its start-up end.
+  bool OpenLevel(int mode, int number) {
+    LevelSelectionButton& button = engine.scene.Create<LevelSelectionButton>(nullptr, "LevelButton");
+    button.mode = mode;
+    button.id = number;
+    scene.flow.GFM->LoadLevel(button);
+    for (int i = 0; i < 600 && scene.board.GM->standIns.overlayOn; ++i) backend.RunFrame();
+    backend.RunFrames(120);
+    return scene.board.GM->playing;
+  }
+};
+
+// The frame the main menu first shows in, found once by the in-process game.
+int MainMenuFrame() {
+  static const int frame = [] {
+    DataFolder data;
+    Game game(data);
+    return game.ToMainMenu() ? game.menuFrame : 0;
+  }();
+  return frame;
+}
+
+// Arguments: 0 a first start (an empty data folder each time), 1 a later start.
+void BM_ProcessStartToMainMenu(benchmark::State& state) {
+  const int frames = MainMenuFrame();
+  if (frames == 0) {
+    state.SkipWithError("the main menu never came");
+    return;
+  }
+  DataFolder data;
+  const std::string cmd = "LILYPATH_ASSETS_DIR='" + kAssets + "' LILYPATH_DATA_DIR='" + data.path.string() +
+                          "' '" LILYPATH_BINARY_DIR "/app/lilypath' --headless --frames " + std::to_string(frames) +
+                          " >/dev/null 2>&1";
+  if (state.range(0) == 1 && std::system(cmd.c_str()) != 0) state.SkipWithError("the game did not start");
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      state.PauseTiming();
+      data.Reset();
+      state.ResumeTiming();
+    }
+    if (std::system(cmd.c_str()) != 0) {
+      state.SkipWithError("the game did not start");
+      break;
+    }
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ProcessStartToMainMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: where (0 the main menu, 1 a yummy level), drawing (0 off, 1 every frame).
+void BM_Frame(benchmark::State& state) {
+  DataFolder data;
+  auto game = std::make_unique<Game>(data);
+  if (!game->ToMainMenu()) {
+    state.SkipWithError("the main menu never came");
+    return;
+  }
+  game->backend.RunFrames(120);  // the menu's entrance
+  // The second yummy level: the first one would play its free hint and end by itself.
+  if (state.range(0) == 1 && !game->OpenLevel(1, 2)) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  const bool draw = state.range(1) == 1;
+  for (auto _ : state) {
+    game->backend.RunFrame();
+    if (draw) game->backend.presentation().RenderNow();
+  }
+  state.counters["drawn"] = draw ? game->backend.presentation().pass().drawn() : 0;
+}
+BENCHMARK(BM_Frame)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"level", "draw"})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+// The main scene, assembled once: the board first, since the flow and the interface wire
+// themselves to its managers.
+#include "scene/MainScene.h"
+
+#include "engine/Engine.h"
+
+MainScene BuildMainScene(eng::Engine& engine) {
+  eng::Scene& scene = engine.scene;
+  MainScene s;
+  s.root = &scene.Create<eng::Node>(nullptr, "MainScene");
+  s.gameParent = &scene.Create<eng::Node>(s.root, "GameParent");
+  s.board = BuildBoardScene(scene, s.gameParent);
+  s.flow = BuildFlowScene(scene, s.gameParent, s.board);
+  scene.FinishLoading();
+  return s;
+}
+
+void CloseMainScene(MainScene& scene) {
+  if (scene.flow.GFM && scene.flow.GFM->GameStarted()) {
+    scene.flow.GFM->ExitApplication();
+  } else {
+    eng::Engine::Current().Quit(0);
+  }
+}

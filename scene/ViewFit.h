@@ -1,0 +1,50 @@
+// Keeps the interface fitted to the window: the camera shows the design screen's width, nodes
+// pinned to the top or bottom edge of the view stay there, full-screen pictures cover the
+// view, and a window that changes size is laid out again.
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+class ResolutionManager;
+
+class ViewFit : public eng::Node {
+ public:
+  enum class Edge { Top, Bottom };
+
+  // The interface's root (its units are those of pins and covers) and the layouts.
+  eng::Node* root = nullptr;
+  ResolutionManager* RM = nullptr;
+
+  // Keeps node's local y at `offset` from an edge of the view (inward is positive).
+  void Pin(eng::Node& node, Edge edge, float offset);
+  // Scales a picture of this size (root units) so that it covers the whole view; one that
+  // slides off to the side is made exactly as wide as the view, so that it is gone at rest.
+  void Cover(eng::Node& node, eng::Vec2 size);
+  void CoverExactWidth(eng::Node& node, eng::Vec2 size);
+  // Fits the camera and the pinned and covering objects to the window now; a window whose
+  // size changed since the layouts were applied is laid out again.
+  void Fit();
+  // The view in root units: lower-left corner and size.
+  eng::Rect VisibleArea() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  struct PinnedNode {
+    eng::Node* node;
+    Edge edge;
+    float offset;
+  };
+  struct CoveringNode {
+    eng::Node* node;
+    eng::Vec2 size;
+    bool exactWidth;
+  };
+  std::vector<PinnedNode> pins_;
+  std::vector<CoveringNode> covers_;
+  int width_ = 0, height_ = 0;
+};

@@ -1,0 +1,56 @@
+// [e2e][session] A scripted session of the game on a 540 x 960 screen: the main menu, the
+// yummy mode's button, its selection page, level 1, and a tile slid into the free cell next
+// to it, with a screenshot of each step.
+#include <string>
+
+#include "GameRun.h"
+
+namespace e2e {
+namespace {
+
+bool Orange(Rgb c) { return c.r > 200 && c.r > c.b + 90; }
+bool Water(Rgb c) { return c.b > c.r + 60 && c.b > c.g; }
+std::string Text(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+
+class SessionRun : public GameRun {};
+
+TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndATileSlidIntoTheFreeCell) {
+  // The yummy button lies across the middle of the menu, level 1 top left on its page; the
+  // first yummy level has a wooden straight piece above a free cell in its third column.
+  Write(Here("session.txt"),
+        "200 down 270 430\n202 up 270 430\n"
+        "300 down 90 205\n302 up 90 205\n"
+        "500 down 339 515\n502 move 339 543\n504 move 339 580\n506 move 339 616\n508 up 339 616\n");
+  struct Shot {
+    int frame;
+    const char* name;
+  } shots[] = {{200, "menu"}, {300, "page"}, {480, "level"}, {600, "moved"}};
+  std::string args = "--frames 600 --script '" + Here("session.txt").string() + "'";
+  for (const Shot& s : shots) args += " --screenshot " + std::to_string(s.frame) + ":'" + Here(s.name).string() + ".png'";
+  const Outcome run = Run(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  struct Probe {
+    const char* shot;
+    int x, y;
+    bool (*is)(Rgb);
+    const char* what;
+  } probes[] = {
+      {"menu", 420, 460, Orange, "the open yummy mode's button"},
+      {"page", 60, 240, Orange, "level 1, open"},
+      {"page", 180, 240, [](Rgb c) { return !Orange(c); }, "level 2, still locked"},
+      {"level", 371, 542, Orange, "the wooden piece before the move"},
+      {"level", 371, 648, Water, "the free cell before the move"},
+      {"moved", 371, 542, Water, "the cell the piece left"},
+      {"moved", 371, 648, Orange, "the piece in the free cell"},
+  };
+  for (const Probe& p : probes) {
+    Picture picture(Here(std::string(p.shot) + ".png"));
+    ASSERT_TRUE(picture.ok()) << p.shot;
+    const Rgb c = picture.Mean(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+    EXPECT_TRUE(p.is(c)) << p.what << " (" << p.shot << " at " << p.x << "," << p.y << "): " << Text(c);
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,235 @@
+// The in-level side of the interface: the HUD's numbers and buttons, the flying texts, and the
+// result panel as the won and the lost panel with its carrots and the hand that points home.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "anim/Tween.h"
+#include "board/GameManager.h"
+#include "board/LoadedLevelManager.h"
+#include "data/HintsManager.h"
+#include "data/LevelManager.h"
+#include "engine/Button.h"
+#include "engine/Sprite.h"
+#include "engine/TextMesh.h"
+#include "flow/GameFlowManager.h"
+#include "sound/AudioManager.h"
+#include "ui/CompleteMrkva.h"
+#include "ui/LocalizationManager.h"
+#include "ui/StandIns.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using eng::Vec3;
+
+constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+constexpr Vec3 kCentre{0, 0, 0};
+constexpr Vec3 kLeft{-12, 0, 0}, kRight{12, 0, 0};
+// Where the home button sits on the result panel: on the right beside the others, or (when it
+// is the only way on) on the left.
+constexpr Vec3 kHomeRight{2, 0, 0}, kHomeLeft{-2, 0, 0};
+// The flying texts: time to fly in and out, and how long they stay in the middle.
+constexpr float kTextFlySeconds = 0.3f, kTextStaySeconds = 0.75f;
+// The result panel's slide; callers waiting for it go on a little before it is over.
+constexpr float kResultSlideSeconds = 0.5f, kResultSlideWait = 0.4f;
+// The carrots of the result panel: the pause before the HUD's icon follows, and between two.
+constexpr float kMrkvaToIconWait = 0.15f, kBetweenMrkvasWait = 0.4f;
+// The effect clip of a result: this plus the carrots earned.
+constexpr int kResultClipBase = 9;
+// The pointing hand: share of the remaining way it moves each frame, how near counts as there,
+// its draw order while it points and at rest.
+constexpr float kCursorShare = 0.07f, kCursorNear = 0.01f;
+constexpr int kCursorPointingOrder = 120, kCursorRestingOrder = 80;
+
+void Show(eng::Node* node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void SetText(eng::TextMesh* mesh, const std::string& text) {
+  if (mesh) mesh->text = text;
+}
+
+std::size_t LevelCount(int levelType) {
+  switch (levelType) {
+    case kClassic: return LevelManager::classicLevelsList.size();
+    case kYummy: return LevelManager::yummyLevelsList.size();
+    case kMoving: return LevelManager::movingLevelsList.size();
+    default: return 0;
+  }
+}
+
+// Three carrot icons at most, whatever the count asked for.
+int IconCount(int carrots) { return std::clamp(carrots, 0, 3); }
+
+// Moves `object` a share of the way to `target` every frame until it is there.
+eng::Routine Approach(eng::Node* object, Vec3 target) {
+  while ((target - object->position()).Length() > kCursorNear) {
+    const Vec3 at = object->position();
+    object->SetPosition(at + (target - at) * kCursorShare);
+    co_await eng::NextFrame{};
+  }
+  object->SetPosition(target);
+}
+
+}  // namespace
+
+void UIManager::SetAllLevelTexts() {
+  const GameManager& GM = *GFM->GM;
+  const LoadedLevelManager& LLM = *GFM->LLM;
+  const int type = GM.typeOfThisLevel;
+  SetButtonEnabled(restartGameBtn, restartGameSpr, true);
+  RefreshHintsCount();
+  if (type == kYummy) {
+    for (eng::TextMesh* t : {movesCountText, targetMovesText, bestMovesText}) SetText(t, stringsUsedInUI[0]);
+  } else {
+    RefreshMovesCount();
+    SetText(targetMovesText, std::to_string(LLM.movesForThreeStars));
+    SetText(bestMovesText, std::to_string(LLM.bestMoves));
+  }
+  SetText(levelNumText, std::to_string(GM.thisLevelID + 1));
+  SetButtonEnabled(fasterBtn, fasterSpr, type == kMoving);
+  if (type >= 0 && type < static_cast<int>(topPanels.size())) {
+    for (std::size_t i = 0; i < topPanels.size(); ++i) Show(topPanels[i], static_cast<int>(i) == type);
+  }
+  for (eng::Node* icon : topMrkvas) Show(icon, false);
+  for (int i = 0; i < IconCount(LLM.bestStars); ++i) Show(topMrkvas[static_cast<std::size_t>(i)], true);
+}
+
+void UIManager::RefreshMovesCount() { SetText(movesCountText, std::to_string(GFM->GM->movesHistory.size())); }
+
+void UIManager::RefreshHintsCount() {
+  const HintsManager& HM = *GFM->HM;
+  const GameManager& GM = *GFM->GM;
+  SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
+  SetButtonEnabled(stepBackBtn, stepBackSpr, GM.typeOfThisLevel != kMoving);
+  const std::string& hint = GFM->LcM->Hint;
+  const std::string count = std::to_string(HM.currentHintCount);
+  SetText(hintsGameText, hint + stringsUsedInUI[1] + count + stringsUsedInUI[3] +
+                             std::to_string(HM.maximumHintCount) + stringsUsedInUI[2]);
+  SetText(hintsTextWonPanel, hint + stringsUsedInUI[1] + count + stringsUsedInUI[2]);
+}
+
+eng::Routine UIManager::AnimGoOrComplCoroutine(bool go) {
+  eng::Node* text = go ? startPlayingText : pathCompleteText;
+  Show(text, true);
+  co_await StartRoutine(Tween::MoveToLocalPosition(text, kCentre, kTextFlySeconds), "FlyingText");
+  co_await eng::WaitSeconds{kTextStaySeconds};
+  co_await StartRoutine(Tween::MoveToLocalPosition(text, kRight, kTextFlySeconds), "FlyingText");
+  HideMovingTexts();
+}
+
+eng::Routine UIManager::ShowGameWon() {
+  GameManager& GM = *GFM->GM;
+  const LocalizationManager& LcM = *GFM->LcM;
+  Show(buttonsBlocker, true);
+  Show(home, false);
+  home->localPosition = kHomeRight;
+  Show(levels, true);
+  SetButtonEnabled(next, nextSpr, true);
+  Show(next, true);
+  Show(hintsWonPanel, false);
+  SetButtonEnabled(restart, restartSpr, true);
+
+  SetText(wonPanelHeader, LcM.LevelComplete);
+  if (GM.typeOfThisLevel == kYummy) {
+    SetText(solvedInText, LcM.Level + " " + std::to_string(GM.thisLevelID + 1) + " " + LcM._completed);
+    SetText(targetBestText, LcM.CollectedStars + ": " + std::to_string(GM.collectedStars));
+  } else {
+    const LoadedLevelManager& LLM = *GFM->LLM;
+    SetText(solvedInText, LcM.SolvedInMoves + " " + std::to_string(GM.movesHistory.size()) + " " + LcM._moves);
+    SetText(targetBestText, LcM.Target + ": " + std::to_string(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
+                                std::to_string(LLM.bestMoves));
+  }
+  if (LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
+    Show(next, false);
+    Show(home, true);
+  }
+  const bool unlockDue = GFM->unlockClassicMode || GFM->unlockMovingMode;
+  if (unlockDue) StartRoutine(ForcePlayerToGoToMenuAndSeeSomeShit(), "ForcePlayerHome");
+
+  co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
+  co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
+  Show(buttonsBlocker, false);
+  Show(PanelBlockingButtons(GM), false);
+  if (GFM->unlockClassicMode || GFM->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
+}
+
+eng::Routine UIManager::ShowGameLost() {
+  GameManager& GM = *GFM->GM;
+  const LocalizationManager& LcM = *GFM->LcM;
+  GM.HideHint();
+  Show(home, false);
+  Show(levels, true);
+  Show(next, false);
+  Show(hintsWonPanel, true);
+  SetButtonEnabled(restart, restartSpr, true);
+  SetText(wonPanelHeader, LcM.GameLost);
+  SetText(solvedInText, LcM.TryAgain);
+  SetText(targetBestText, LcM.OrUseHint);
+  co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
+  co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
+  Show(PanelBlockingButtons(GM), false);
+}
+
+eng::Routine UIManager::ShowMrkvas() {
+  const int collected = GFM->GM->collectedStars;
+  GFM->AM->PlayAudioClip(collected + kResultClipBase);
+  for (int i = 0; i < IconCount(collected); ++i) {
+    CompleteMrkva* mrkva = wonMrkvas[static_cast<std::size_t>(i)];
+    if (mrkva) {
+      mrkva->SetActive(true);
+      mrkva->ShowMrkva();
+    }
+    co_await eng::WaitSeconds{kMrkvaToIconWait};
+    Show(topMrkvas[static_cast<std::size_t>(i)], true);
+    co_await eng::WaitSeconds{kBetweenMrkvasWait};
+  }
+}
+
+eng::Routine UIManager::SlideGameWon(bool inOut) {
+  if (!gameWon || !gameWon->activeInHierarchy()) co_return;
+  if (inOut) {
+    PlacePair(gameWonBackground, gameWon, winPos);
+    MovePair(gameWonBackground, kCentre, gameWon, kCentre, kResultSlideSeconds);
+  } else {
+    MovePair(gameWonBackground, kRight, gameWon, kLeft, kResultSlideSeconds);
+  }
+  co_await eng::WaitSeconds{kResultSlideWait};
+}
+
+eng::Routine UIManager::HideGameWon() {
+  GFM->GM->HideHint();
+  co_await StartRoutine(SlideGameWon(false), "SlideGameWon");
+  for (CompleteMrkva* mrkva : wonMrkvas) Show(mrkva, false);
+}
+
+void UIManager::HideGameShowMenu() {
+  StartRoutine(HideGameWon(), "HideGameWon");
+  Show(cursor, false);
+  TriggerGame();
+  ShowMenu(kHome);
+  if (GFM->unlockClassicMode || GFM->unlockMovingMode) StartRoutine(UnlockModes(), "UnlockModes");
+}
+
+eng::Routine UIManager::MoveWithCursor() {
+  const Vec3 h = home->position();
+  const Vec3 target{h.x + 0.4f, h.y - 0.4f, h.z};
+  const Vec3 rest{h.x + 0.8f, h.y - 0.8f, 0};
+  cursor->SetPosition(rest);
+  cursor->SetActive(true);
+  cursor->color = kEnabledTint;
+  cursor->sortingOrder = kCursorPointingOrder;
+  if (!cursor->activeInHierarchy()) {
+    cursor->sortingOrder = kCursorRestingOrder;
+    co_return;
+  }
+  for (;;) {
+    co_await StartRoutine(Approach(cursor, target), "CursorTap");
+    co_await StartRoutine(Approach(cursor, rest), "CursorTap");
+    co_await eng::NextFrame{};
+    if (!cursor->activeInHierarchy()) break;
+  }
+  cursor->sortingOrder = kCursorRestingOrder;
+}

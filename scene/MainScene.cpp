@@ -1,5 +1,5 @@
-// The main scene, assembled once: the board first, since the flow and the interface wire
-// themselves to its managers.
+// The main scene, assembled once: the board first, since the runner, the flow and the
+// interface wire themselves to its managers.
 #include "scene/MainScene.h"
 
 #include "engine/Engine.h"
@@ -10,6 +10,7 @@ MainScene BuildMainScene(eng::Engine& engine) {
   s.root = &scene.Create<eng::Node>(nullptr, "MainScene");
   s.gameParent = &scene.Create<eng::Node>(s.root, "GameParent");
   s.board = BuildBoardScene(scene, s.gameParent);
+  s.runner = BuildRunnerScene(scene, s.board);
   s.flow = BuildFlowScene(scene, s.gameParent, s.board);
   scene.FinishLoading();
   return s;

@@ -1,6 +1,6 @@
-// Stand-ins for what the interface reaches in parts not built yet: the runner's faster control
-// and the board's blocker over the in-level buttons at the end of a level. Each goes when its
-// real one arrives; until then the calls are counted so tests can see them.
+// What the interface reaches in the runner and the level: the runner's faster control and the
+// level's blocker over the in-level buttons at the end of a level. The calls are counted so the
+// interface's tests, which run without a runner, can see them.
 #pragma once
 
 class GameManager;
@@ -19,5 +19,5 @@ StandInCalls& InterfaceStandInCalls();
 // The runner's FasterPressed and FasterReleased (the runner of GM.bunny).
 void RunnerFasterPressed(GameManager& GM);
 void RunnerFasterReleased(GameManager& GM);
-// GM.panelBlockingButtons: null while the level lifecycle does not have it.
+// GM.panelBlockingButtons (null on a scene without it).
 eng::Node* PanelBlockingButtons(GameManager& GM);

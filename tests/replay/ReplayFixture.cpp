@@ -232,6 +232,9 @@ std::string ReplayFixture::PlaySwipes(const LevelUnderTest& level) {
   // A level whose solution waits for the runner completes its path from the runner's tile,
   // which needs the runner walking: its result is checked by the hint playback play.
   if (level.hasWaits) return Won() == 0 ? "" : "won without the runner passing its pieces";
+  // On a mode's first level the free hint plays along; its end wins the level a frame or two
+  // after the last move.
+  StepUntil([&] { return Won() != 0; }, 10);
   if (Won() != 1) return "the path is not complete after the last move";
   return CheckResult(level);
 }

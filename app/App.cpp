@@ -155,6 +155,7 @@ bool App::Start() {
     BuildDemoScene(*engine_);
   } else {
     game_ = BuildMainScene(*engine_);
+    if (options_.level) OpenLevelAfterStartUp(*engine_, game_, *options_.level);
   }
   return true;
 }

@@ -58,6 +58,7 @@ std::string UsageText() {
          "  --screenshot FRAME:FILE.png   save the screen after that frame is drawn (repeatable)\n"
          "  --log FILE             write the log to FILE (headless runs also print it)\n"
          "  --seed N               seed of the game's random numbers\n"
+         "  --level MODE:N         open level N (from 1) of classic, yummy or moving after start-up\n"
          "  --demo                 a small demo scene instead of the game\n"
          "  --help, --version\n"
          "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept,\n"
@@ -128,10 +129,19 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.seed = static_cast<std::uint32_t>(n);
+    } else if (name == "--level") {
+      if (!takeValue("MODE:N")) return false;
+      LevelChoice choice;
+      if (!ParseLevelChoice(value, choice, error)) return false;
+      o.level = choice;
     } else {
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (o.demo && o.level) {
+    error = "--level opens a level of the game, which --demo does not run";
+    return false;
   }
   out = std::move(o);
   return true;

@@ -1,11 +1,13 @@
 // The game's command line: what a run is asked to do (window or headless, size, frames,
-// scripted input, screenshots, log file, random seed).
+// scripted input, screenshots, log file, random seed, a level to open).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/LevelOption.h"
 
 struct Screenshot {
   int frame = 0;
@@ -23,6 +25,8 @@ struct Options {
   std::optional<std::uint32_t> seed;
   // The small demo scene instead of the game (a check of the backends).
   bool demo = false;
+  // A level to open straight after start-up.
+  std::optional<LevelChoice> level;
   bool help = false, version = false;
 
   // Headless runs end on their own: after --frames, or else once the last scripted event and

@@ -89,12 +89,11 @@ RunnerFixture::RunnerFixture() {
 
   backend = std::make_unique<eng::HeadlessBackend>(engine);
   engine.random.InitState(7);
-  gameParent = &engine.scene.Create<eng::Node>(nullptr, "GameParent");
-  board = BuildBoardScene(engine.scene, gameParent);
-  runner = BuildRunnerScene(engine.scene, board);
-  flow = BuildFlowScene(engine.scene, gameParent, board);
-  levelButton = &engine.scene.Create<LevelSelectionButton>(nullptr, "LevelButton");
-  engine.scene.FinishLoading();
+  const MainScene game = BuildMainScene(engine);
+  board = game.board;
+  runner = game.runner;
+  flow = game.flow;
+  levelButton = &engine.scene.Create<LevelSelectionButton>(game.root, "LevelButton");
 }
 
 RunnerFixture::~RunnerFixture() {

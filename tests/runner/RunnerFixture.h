@@ -1,7 +1,7 @@
-// The runner's scene tests: the headless backend with the board's, the runner's and the flow's
-// parts of the main scene, started like the game from a temporary data folder whose package
-// holds the test levels below (and the shipped art and sounds), frames of 1/60 s, one finger
-// driven through the engine's input, and the effects heard on the recording audio.
+// The runner's scene tests: the headless backend with the whole main scene, started like the
+// game from a temporary data folder whose package holds the test levels below (and the shipped
+// art and sounds), frames of 1/60 s, one finger driven through the engine's input, and the
+// effects heard on the recording audio.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "ui/UIManager.h"
-#include "scene/BoardScene.h"
-#include "scene/FlowScene.h"
-#include "scene/RunnerScene.h"
+#include "scene/MainScene.h"
 
 namespace runnertest {
 
@@ -77,7 +75,6 @@ class RunnerFixture : public ::testing::Test {
   std::filesystem::path root;
   eng::Engine engine;
   std::unique_ptr<eng::HeadlessBackend> backend;
-  eng::Node* gameParent = nullptr;
   BoardScene board;
   RunnerScene runner;
   FlowScene flow;

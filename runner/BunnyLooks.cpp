@@ -35,7 +35,7 @@ struct TextTimes {
 constexpr TextTimes kMovingLevelText{3, 6};
 constexpr TextTimes kOtherLevelText{15, 23};
 // Where the side text stands, up and to the right of the runner's feet.
-constexpr eng::Vec3 kSideTextOffset{1.3f, 2.1f, 0};
+constexpr eng::Vec3 kSideTextOffset{1.5f, 2.3f, 0};
 
 const eng::Time& Clock() { return eng::Engine::Current().time; }
 

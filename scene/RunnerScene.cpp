@@ -31,11 +31,13 @@ constexpr eng::Vec2 kEaterOffset{0, 0.35f};
 constexpr float kMarkerRadius = 0.45f;
 
 // The countdown digits above the runner's head; the side text up and to the right of it.
-constexpr eng::Vec3 kCountdownPlace{0, 2.3f, 0};
-constexpr float kCountdownSize = 9;
-constexpr eng::Color kCountdownColor{1, 0.95f, 0.6f, 1};
-constexpr eng::Vec3 kTextInBubble{0, 0.12f, 0};
-constexpr float kSideTextSize = 9;
+// (The digits show while the runner waits at half size: they are drawn at half these sizes.)
+constexpr eng::Vec3 kCountdownPlace{0, 2.6f, 0};
+constexpr float kCountdownSize = 16;
+constexpr eng::Color kCountdownColor{0.33f, 0.2f, 0.12f, 1};
+constexpr float kBubbleScale = 0.55f;
+constexpr eng::Vec3 kTextInBubble{0, 0.07f, 0};
+constexpr float kSideTextSize = 5.5f;
 constexpr eng::Color kSideTextColor{0.25f, 0.18f, 0.1f, 1};
 
 eng::TriggerArea& Circle(eng::Scene& scene, eng::Node* parent, const char* name, float radius, eng::Vec2 offset = {}) {
@@ -84,7 +86,7 @@ RunnerScene BuildRunnerScene(eng::Scene& scene, const BoardScene& board) {
   // The side text beside the waiting runner: a bubble that needs no translation.
   s.sideText = &scene.Create<eng::Node>(board.GameParent, "BunnySideText");
   s.sideText->localScale = {0, 0, 0};
-  scene.Create<eng::Sprite>(s.sideText, "Bubble", kSpeechBubble, kBubbleOrder);
+  scene.Create<eng::Sprite>(s.sideText, "Bubble", kSpeechBubble, kBubbleOrder).localScale = {kBubbleScale, kBubbleScale, 1};
   eng::TextMesh& words = scene.Create<eng::TextMesh>(s.sideText, "Words", "?!", kSideTextSize);
   words.localPosition = kTextInBubble;
   words.color = kSideTextColor;

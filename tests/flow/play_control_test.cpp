@@ -80,10 +80,9 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
   StartGame();
   OpenLevel(kClassic, 1);
   GameManager& GM = *board.GM;
-  flow.GFM->ShowHint();  // as the level's start-up does on a first level
-  Step(3);
-  EXPECT_TRUE(GM.enabledHint);
+  EXPECT_TRUE(GM.enabledHint) << "the first level's hint starts by itself";
   EXPECT_EQ(board.LLM->timeToStart, 0) << "no countdown during a hint";
+  EXPECT_FALSE(runner.bunny->runningCor);
   EXPECT_EQ(flow.HM->currentHintCount, 0);
   EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
 
@@ -103,9 +102,12 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
     SwipeTile(tile, side);
   }
   StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win");
-  EXPECT_EQ(GM.movesHistory.size(), 3u);
   EXPECT_FALSE(GM.enabledHint);
   EXPECT_FALSE(GM.hand->activeSelf());
+  AwaitWonPanel();
+  EXPECT_FALSE(GM.selector->activeSelf());
+  EXPECT_EQ(SaveOnDisk().classicLevelsSave[0], (OneSaveLevel{3, 3, 0})) << "three moves, three carrots";
+  EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
 }
 
 TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesNothing) {
@@ -182,17 +184,23 @@ TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNex
   Step(60);
   EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 0) << "the runner waits for the first move";
 
-  SwipeTile(5, 0);
+  EXPECT_EQ(runner.bunny->tileProgress, 0);
+  EXPECT_FALSE(runner.bunny->moving);
+
+  SwipeTile(7, 0);
   StepUntil([&] { return GM.standIns.runnerTilesAskedByHints == 2; }, 10, "the wait for the runner");
   EXPECT_FALSE(GM.selector->activeSelf()) << "no target while the runner walks";
-  StepUntil([&] { return GM.hand->activeSelf(); }, 60, "the second move shown");
+  StepUntil([&] { return GM.hand->activeSelf(); }, 120, "the second move shown");
   EXPECT_TRUE(GM.selector->activeSelf());
-  EXPECT_EQ(GM.movingMove.id, 6);
-  EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 2);
+  EXPECT_EQ(GM.movingMove.id, 8);
+  EXPECT_EQ(runner.bunny->tileProgress, 2) << "two tiles walked";
+  Step(60);
+  EXPECT_EQ(runner.bunny->tileProgress, 2) << "and no further until the next move";
 
-  SwipeTile(6, 0);
-  StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win of a hint ending on a path");
+  SwipeTile(8, 0);
+  AwaitWonPanel();
   EXPECT_EQ(GM.standIns.levelsFailed, 0);
+  EXPECT_EQ(SaveOnDisk().movingLevelsSave[1].moves, 2);
 }
 
 TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
@@ -201,12 +209,7 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
   OpenLevel(kClassic, 7);
   GameManager& GM = *board.GM;
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
-  ASSERT_EQ(GM.standIns.levelsWon, 1);
-  // The won sequence lifts the input blocker and shows the result panel; its buttons work
-  // once its carrots are shown.
-  flow.UIM->EnableDisablingOverlay(false);
-  const eng::RoutineHandle shown = flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
-  StepUntil([&] { return !shown.IsRunning(); }, 300, "the won panel");
+  AwaitWonPanel();
   Tap(flow.nextButton);
   StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
   EXPECT_EQ(GM.typeOfThisLevel, kClassic);

@@ -10,7 +10,22 @@
 namespace flowtest {
 namespace {
 
-using PlayControlTest = FlowFixture;
+class PlayControlTest : public FlowFixture {
+ protected:
+  // A level of a mode with every level open and 3 hints, its hint bought with the button and
+  // playing its first step.
+  void BuyHintOn(int mode, int number) {
+    Save s = NewSave(3, 20);
+    s.nextMovingLevel = 3;
+    for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
+    WriteSave(s);
+    StartGame();
+    OpenLevel(mode, number);
+    Tap(flow.hintButton);
+    GameManager& GM = *board.GM;
+    StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  }
+};
 
 constexpr int kPanelFrames = 40;  // a panel's 0.5 s slide, and a little more
 
@@ -134,12 +149,8 @@ TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesN
 }
 
 TEST_F(PlayControlTest, LeavingTheLevelDuringAHintHidesItAtOnceAndItDoesNotResume) {
-  WriteSave(NewSave(3, 20));
-  StartGame();
-  OpenLevel(kClassic, 2);
+  BuyHintOn(kClassic, 2);
   GameManager& GM = *board.GM;
-  Tap(flow.hintButton);
-  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
   Tap(flow.backButton);
   EXPECT_FALSE(GM.enabledHint);
   EXPECT_FALSE(GM.hand->activeSelf());
@@ -152,12 +163,8 @@ TEST_F(PlayControlTest, LeavingTheLevelDuringAHintHidesItAtOnceAndItDoesNotResum
 }
 
 TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
-  WriteSave(NewSave(3, 20));
-  StartGame();
-  OpenLevel(kClassic, 2);
+  BuyHintOn(kClassic, 2);
   GameManager& GM = *board.GM;
-  Tap(flow.hintButton);
-  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
   const eng::Vec3 selectorAt = GM.selector->localPosition;
   const eng::Vec3 tileAt = GM.FindGameObjectFromID(10)->localPosition;
 
@@ -172,18 +179,10 @@ TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
 }
 
 TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNextMove) {
-  Save s = NewSave(3, 20);
-  s.nextMovingLevel = 3;
-  for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
-  WriteSave(s);
-  StartGame();
-  OpenLevel(kMoving, 2);
+  BuyHintOn(kMoving, 2);
   GameManager& GM = *board.GM;
-  Tap(flow.hintButton);
-  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
   Step(60);
   EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 0) << "the runner waits for the first move";
-
   EXPECT_EQ(runner.bunny->tileProgress, 0);
   EXPECT_FALSE(runner.bunny->moving);
 

@@ -44,7 +44,11 @@ Outcome GameRun::Run(const std::string& args, const std::filesystem::path& asset
 }
 
 Outcome GameRun::RunInWindow(const std::string& args) const {
-  return Launch("SDL_VIDEODRIVER=offscreen LILYPATH_ASSETS_DIR='" + Packaged("").string() + "'", args);
+  // The sound and video drivers that a window loads (ALSA, OpenAL's backends) keep some of
+  // their allocations to the end of the process; in a sanitized build that is not ours to find.
+  return Launch("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" SDL_VIDEODRIVER=offscreen LILYPATH_ASSETS_DIR='" +
+                    Packaged("").string() + "'",
+                args);
 }
 
 Outcome GameRun::Launch(const std::string& environment, const std::string& args) const {

@@ -39,6 +39,10 @@ using namespace interface_scene;
 
 namespace {
 
+// The scene's own placement of the board (world units); the screen layouts replace it.
+constexpr eng::Vec3 kBoardPlace{0, 0.8f, 0};
+constexpr float kBoardScale = 0.92f;
+
 // Line spacing of the interface's font, in ems.
 constexpr float kLineSpacing = 1.3f;
 
@@ -99,6 +103,11 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   BuildGameScreen(b, s.root);
   BuildPanels(b, s.root);
 
+  // The board between the HUD's header and its buttons; a 4 x 4 and a 5 x 5 board both fit.
+  for (eng::Node* n : {boardHolder, s.gameArea}) {
+    n->localPosition = kBoardPlace;
+    n->localScale = {kBoardScale, kBoardScale, 1};
+  }
   s.RM->gameArea = s.gameArea;
   s.RM->gameParent = boardHolder;
   mirror.Watch(*s.infoText, [area = s.infoArea, text = s.infoText] { FitInfoText(*area, *text); });

@@ -227,9 +227,10 @@ void BuildInfo(Build& b, eng::Node* page) {
   area.visibleLength = 13.2f;
   eng::Node& content = kit.Group(&area, "Content");
   area.content = &content;
+  // Left-aligned lines in a block centred on the page.
   eng::TextMesh& text = kit.Text(&content, "Text", "",
-                                 {4.6f, colour::kWhite, eng::TextAnchor::UpperLeft, eng::TextAlign::Left},
-                                 order::kPageContent, {0.3f, -0.2f, 0});
+                                 {5.2f, colour::kWhite, eng::TextAnchor::UpperCenter, eng::TextAlign::Left},
+                                 order::kPageContent, {5, -0.3f, 0});
   b.LcM.UI_InfoText = &text;
   b.RM.infoScrollableArea = &area;
   b.s.infoArea = &area;

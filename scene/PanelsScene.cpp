@@ -44,7 +44,7 @@ constexpr ResultButton kResultButtons[] = {
     {"Next", &UIManager::next, &UIManager::nextSpr, art::kNext, &ButtonsManager::WinNext, 2},
     {"Home", &UIManager::home, nullptr, art::kHome, &ButtonsManager::WinHome, 2},
 };
-constexpr float kResultButtonsY = -4.1f, kCarrotsY = 3.0f;
+constexpr float kResultButtonsY = -3.35f, kCarrotsY = 3.0f;
 constexpr float kCarrotX[] = {-2.5f, 0, 2.5f};
 
 void BuildResultPanel(Build& b, eng::Node* panels) {
@@ -55,8 +55,9 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
   eng::Node& panel = kit.Group(panels, "ResultPanel");
   UIM.gameWon = &panel;
   kit.Picture(&panel, "Paper", art::kPanelResult, order::kPanel);
-  eng::TextMesh& header = kit.Text(&panel, "Header", "", {5, colour::kWhite}, order::kPanelContent, {0, 5.95f, 0});
-  header.localScale = {2, 2, 1};
+  // The header is sized by the language (its long words get smaller type).
+  eng::TextMesh& header = kit.Text(&panel, "Header", "", {5, colour::kWhite}, order::kPanelContent, {0, 5.9f, 0});
+  header.localScale = {1.45f, 1.45f, 1};
   LcM.UI_HeaderWonLost = &header;
   UIM.wonPanelHeader = &header;
 
@@ -73,13 +74,13 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
     carrot.SetActive(false);
     UIM.wonMrkvas[i] = &carrot;
   }
-  eng::TextMesh& solved = kit.Text(&panel, "SolvedIn", "", {6, colour::kInk}, order::kPanelContent, {0, 0.75f, 0});
+  eng::TextMesh& solved = kit.Text(&panel, "SolvedIn", "", {6, colour::kInk}, order::kPanelContent, {0, 1.2f, 0});
   LcM.UI_SolvedInMoves = &solved;
   UIM.solvedInText = &solved;
-  UIM.targetBestText = &kit.Text(&panel, "TargetBest", "", {5, colour::kInk}, order::kPanelContent, {0, -0.35f, 0});
+  UIM.targetBestText = &kit.Text(&panel, "TargetBest", "", {5, colour::kInk}, order::kPanelContent, {0, 0.15f, 0});
 
   PictureButton hint = kit.LabelledButton(&panel, "Hint", art::kWideHint, kWideBox, order::kPanelContent,
-                                          [&bm = b.BM] { bm.GameHint(); }, {0, -1.75f, 0},
+                                          [&bm = b.BM] { bm.GameHint(); }, {0, -1.15f, 0},
                                           {5.5f, colour::kWhite}, {0.35f, 0.02f, 0});
   UIM.hintsWonPanel = hint.button;
   UIM.hintsTextWonPanel = hint.label;
@@ -89,7 +90,7 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
   for (const ResultButton& r : kResultButtons) {
     PictureButton p = kit.LabelledButton(&row, r.name, r.sprite, kRoundBox * 0.95f, order::kPanelContent,
                                          [&bm = b.BM, press = r.press] { (bm.*press)(); }, {r.x, 0, 0}, label,
-                                         {0, -1.25f, 0});
+                                         {0, -1.15f, 0});
     p.picture->localScale = {0.95f, 0.95f, 1};
     UIM.*r.field = p.button;
     if (r.picture) UIM.*r.picture = p.picture;
@@ -99,7 +100,7 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
     if (r.field == &UIManager::next) LcM.UI_Next = localized;
     if (r.field == &UIManager::home) LcM.UI_HomeBtn.push_back(localized);
   }
-  UIM.buttonsBlocker = &kit.TouchBox(&panel, "ButtonsBlocker", {9, 5.6f}, order::kBlocker, {}, {0, -3.6f, 0});
+  UIM.buttonsBlocker = &kit.TouchBox(&panel, "ButtonsBlocker", {9, 4.8f}, order::kBlocker, {}, {0, -2.8f, 0});
 
   eng::Sprite& cursor = kit.Picture(&panel, "Cursor", art::kCursor, 80);
   cursor.SetActive(false);
@@ -129,9 +130,10 @@ struct PauseButton {
   void (ButtonsManager::*press)();
   float y;
 };
-constexpr PauseButton kPauseButtons[] = {{"Resume", art::kWideGreen, &ButtonsManager::PauseUnpause, 1.35f},
-                                         {"Levels", art::kWideGreen, &ButtonsManager::GameBack, -0.55f},
-                                         {"Restart", art::kWideRed, &ButtonsManager::GameRestart, -2.45f}};
+constexpr PauseButton kPauseButtons[] = {{"Resume", art::kWideGreen, &ButtonsManager::PauseUnpause, 1.85f},
+                                         {"Levels", art::kWideGreen, &ButtonsManager::GameBack, 0},
+                                         {"Restart", art::kWideRed, &ButtonsManager::GameRestart, -1.85f}};
+constexpr float kPauseButtonScale = 0.9f;
 
 void BuildPausePanel(Build& b, eng::Node* panels) {
   Kit& kit = b.kit;
@@ -141,13 +143,14 @@ void BuildPausePanel(Build& b, eng::Node* panels) {
   eng::Node& panel = kit.Group(panels, "PausePanel");
   UIM.pauseGame = &panel;
   kit.Picture(&panel, "Paper", art::kPanelPause, order::kPanel);
-  eng::TextMesh& title = kit.Text(&panel, "Title", "", {9, colour::kWhite}, order::kPanelContent, {0, 4.05f, 0});
+  eng::TextMesh& title = kit.Text(&panel, "Title", "", {9, colour::kWhite}, order::kPanelContent, {0, 3.7f, 0});
   title.localScale = {0.75f, 0.75f, 1};
   LcM.UI_GamePaused = &title;
   for (const PauseButton& p : kPauseButtons) {
-    PictureButton button = kit.LabelledButton(&panel, p.name, p.sprite, kWideBox, order::kPanelContent,
-                                              [&bm = b.BM, press = p.press] { (bm.*press)(); }, {0, p.y, 0},
-                                              {7, colour::kWhite}, {0, 0.03f, 0});
+    PictureButton button = kit.LabelledButton(&panel, p.name, p.sprite, kWideBox * kPauseButtonScale,
+                                              order::kPanelContent, [&bm = b.BM, press = p.press] { (bm.*press)(); },
+                                              {0, p.y, 0}, {7, colour::kWhite}, {0, 0.03f, 0});
+    button.picture->localScale = {kPauseButtonScale, kPauseButtonScale, 1};
     // Sized as the pause panel's texts; the words are the resume and levels words, and the
     // in-level restart button's.
     LcM.UI_PausedTexts.push_back(button.label);
@@ -169,6 +172,20 @@ void BuildPanels(Build& b, eng::Node* root) {
   BuildResultPanel(b, &panels);
   BuildQuitPanel(b, &panels);
   BuildPausePanel(b, &panels);
+  // Each panel waits out of sight from the start: above or below the view, its dim on the
+  // other side.
+  struct Waiting {
+    eng::Node* UIManager::*background;
+    eng::Node* UIManager::*panel;
+    float backgroundY;
+  };
+  constexpr Waiting kWaiting[] = {{&UIManager::gameWonBackground, &UIManager::gameWon, 25},
+                                  {&UIManager::quitScreenBackground, &UIManager::quitScreen, -25},
+                                  {&UIManager::pauseGameBackground, &UIManager::pauseGame, -25}};
+  for (const Waiting& w : kWaiting) {
+    (UIM.*w.background)->localPosition = {0, w.backgroundY, 0};
+    (UIM.*w.panel)->localPosition = {0, -w.backgroundY, 0};
+  }
 
   eng::Button& overlay = kit.TouchBox(root, "InputBlocker", {200, 200}, order::kOverlay, {});
   UIM.overlyOverlayingImage = &overlay;

@@ -35,8 +35,11 @@ constexpr GameButton kGameButtons[] = {
     {"Hint", art::kHint, &ButtonsManager::GameHint},       {"Undo", art::kUndo, &ButtonsManager::GameUndo},
     {"Faster", art::kFaster, nullptr},                     {"Pause", art::kPause, &ButtonsManager::GamePause},
 };
-constexpr float kFirstButtonX = -4.625f, kButtonStep = 1.85f;
+constexpr float kFirstButtonX = -4.625f, kButtonStep = 1.85f, kButtonScale = 0.85f;
 constexpr eng::Vec2 kRoundBox{1.7f, 1.75f};
+// The bar hangs this far above the bottom edge; labels (and the hint timer, a line lower)
+// sit under the buttons.
+constexpr float kBarLift = 1.6f, kLabelY = -0.98f, kTimerY = -1.33f;
 
 void BuildHeader(Build& b, eng::Node* gameUI) {
   Kit& kit = b.kit;
@@ -94,14 +97,16 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
   UIManager& UIM = b.UIM;
   LocalizationManager& LcM = b.LcM;
   eng::Node& bar = kit.Group(gameUI, "Buttons");
-  b.fit.Pin(bar, ViewFit::Edge::Bottom, 1.85f);
-  const TextStyle label{3.2f, colour::kWhite};
+  b.fit.Pin(bar, ViewFit::Edge::Bottom, kBarLift);
+  const TextStyle label{2.9f, colour::kWhite};
   for (std::size_t i = 0; i < std::size(kGameButtons); ++i) {
     const GameButton& g = kGameButtons[i];
     const Vec3 at{kFirstButtonX + kButtonStep * static_cast<float>(i), 0, 0};
     std::function<void()> press;
     if (g.press) press = [&bm = b.BM, p = g.press] { (bm.*p)(); };
-    PictureButton p = kit.LabelledButton(&bar, g.name, g.sprite, kRoundBox, order::kHud, press, at, label, {0, -1.15f, 0});
+    PictureButton p = kit.LabelledButton(&bar, g.name, g.sprite, kRoundBox * kButtonScale, order::kHud, press, at,
+                                         label, {0, kLabelY, 0});
+    p.picture->localScale = {kButtonScale, kButtonScale, 1};
     const std::string name = g.name;
     if (name == "Back") {
       LcM.UI_Back = p.label;
@@ -117,7 +122,7 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
       UIM.hintsGameBtn = p.button;
       UIM.hintsGameSpr = p.picture;
       UIM.hintsGameText = p.label;
-      b.s.timeToHint = &kit.Text(p.button, "TimeToHint", "", label, order::kHud + 1, {0, 1.15f, 0});
+      b.s.timeToHint = &kit.Text(p.button, "TimeToHint", "", {2.7f, colour::kCream}, order::kHud + 1, {0, kTimerY, 0});
     }
     if (name == "Undo") {
       LcM.UI_Undo = p.label;

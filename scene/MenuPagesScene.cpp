@@ -137,8 +137,8 @@ struct SwitchRow {
   float y;
 };
 constexpr SwitchRow kSwitchRows[] = {
-    {"AllSounds", art::kIconAllSounds, nullptr, 0, &ButtonsManager::GameAllSounds, 5.6f},
-    {"Music", art::kIconMusic, &LocalizationManager::UI_Music, 1, &ButtonsManager::MusicTrigger, 3.9f},
+    {"AllSounds", art::kIconAllSounds, nullptr, 0, &ButtonsManager::GameAllSounds, 5.4f},
+    {"Music", art::kIconMusic, &LocalizationManager::UI_Music, 1, &ButtonsManager::MusicTrigger, 3.8f},
     {"Sounds", art::kIconSounds, &LocalizationManager::UI_Sounds, 2, &ButtonsManager::SoundsTrigger, 2.2f},
 };
 constexpr float kSwitchIconX = -3.7f, kSwitchLabelX = -2.85f, kSwitchX = 1.7f, kOnOffX = 4.0f;
@@ -152,12 +152,12 @@ struct LanguageButton {
   Vec3 position;
 };
 constexpr LanguageButton kLanguages[] = {
-    {"English", "English", &ButtonsManager::ChangeLanguageEn, {-2.5f, 0, 0}},
-    {"German", "Deutsch", &ButtonsManager::ChangeLanguageDe, {2.5f, 0, 0}},
-    {"Spanish", "Español", &ButtonsManager::ChangeLanguageEs, {-2.5f, -2.1f, 0}},
-    {"French", "Français", &ButtonsManager::ChangeLanguageFr, {2.5f, -2.1f, 0}},
-    {"Italian", "Italiano", &ButtonsManager::ChangeLanguageIt, {-2.5f, -4.2f, 0}},
-    {"Portuguese", "Português", &ButtonsManager::ChangeLanguageBrPt, {2.5f, -4.2f, 0}},
+    {"English", "English", &ButtonsManager::ChangeLanguageEn, {-2.5f, -0.3f, 0}},
+    {"German", "Deutsch", &ButtonsManager::ChangeLanguageDe, {2.5f, -0.3f, 0}},
+    {"Spanish", "Español", &ButtonsManager::ChangeLanguageEs, {-2.5f, -2.4f, 0}},
+    {"French", "Français", &ButtonsManager::ChangeLanguageFr, {2.5f, -2.4f, 0}},
+    {"Italian", "Italiano", &ButtonsManager::ChangeLanguageIt, {-2.5f, -4.5f, 0}},
+    {"Portuguese", "Português", &ButtonsManager::ChangeLanguageBrPt, {2.5f, -4.5f, 0}},
 };
 // The first two stay where they are in every layout; the other four are laid out again on
 // squarer screens.
@@ -169,8 +169,8 @@ void MakeVeil(Build& b, eng::Node* page) {
 }
 
 eng::TextMesh& MakeTitle(Build& b, eng::Node* page) {
-  eng::TextMesh& title = b.kit.Text(page, "Title", "", {9, colour::kWhite}, order::kPageContent);
-  b.fit.Pin(title, ViewFit::Edge::Top, 1.3f);
+  eng::TextMesh& title = b.kit.Text(page, "Title", "", {8, colour::kWhite}, order::kPageContent);
+  b.fit.Pin(title, ViewFit::Edge::Top, 1.1f);
   return title;
 }
 
@@ -221,10 +221,11 @@ void BuildInfo(Build& b, eng::Node* page) {
   b.mirror.Mirror(*b.LcM.UI_Info, MakeTitle(b, page));
 
   eng::ScrollArea& area = kit.scene().Create<eng::ScrollArea>(page, "InfoArea");
-  area.localPosition = {-5, 7, -0.1f};
-  area.boxCenter = {5, -6.6f, 0.01f};
-  area.boxSize = {10, 13.2f, 0.02f};
-  area.visibleLength = 13.2f;
+  // Placed for the shortest screens that keep it (the squarer ones get their own place).
+  area.localPosition = {-5, 5.6f, -0.1f};
+  area.boxCenter = {5, -5, 0.01f};
+  area.boxSize = {10, 10, 0.02f};
+  area.visibleLength = 10;
   eng::Node& content = kit.Group(&area, "Content");
   area.content = &content;
   // Left-aligned lines in a block centred on the page.

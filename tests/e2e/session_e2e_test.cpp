@@ -20,7 +20,7 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndATileSlidIntoTheFreeCell) 
   Write(Here("session.txt"),
         "200 down 270 430\n202 up 270 430\n"
         "300 down 90 205\n302 up 90 205\n"
-        "500 down 340 520\n502 move 340 550\n504 move 340 590\n506 move 340 620\n508 up 340 620\n");
+        "500 down 339 515\n502 move 339 543\n504 move 339 580\n506 move 339 616\n508 up 339 616\n");
   struct Shot {
     int frame;
     const char* name;
@@ -39,10 +39,10 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndATileSlidIntoTheFreeCell) 
       {"menu", 420, 460, Orange, "the open yummy mode's button"},
       {"page", 60, 240, Orange, "level 1, open"},
       {"page", 180, 240, [](Rgb c) { return !Orange(c); }, "level 2, still locked"},
-      {"level", 370, 555, Orange, "the wooden piece before the move"},
-      {"level", 370, 640, Water, "the free cell before the move"},
-      {"moved", 370, 555, Water, "the cell the piece left"},
-      {"moved", 370, 640, Orange, "the piece in the free cell"},
+      {"level", 371, 542, Orange, "the wooden piece before the move"},
+      {"level", 371, 648, Water, "the free cell before the move"},
+      {"moved", 371, 542, Water, "the cell the piece left"},
+      {"moved", 371, 648, Orange, "the piece in the free cell"},
   };
   for (const Probe& p : probes) {
     Picture picture(Here(std::string(p.shot) + ".png"));

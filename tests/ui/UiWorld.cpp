@@ -82,6 +82,8 @@ void UiWorld::StartGame() {
   StepUntil([this] { return GFM().GameStarted() && !ui().splashScreen->activeSelf(); }, 600, "start-up and splash");
   UIManager& ui = UIM();
   StepUntil([&] { return ui.thirdModeButton->localPosition == ui.thirdBpos; }, 120, "the main menu's entrance");
+  // The last button swings past its place and back for a quarter of a second.
+  Step(20);
 }
 
 void UiWorld::Await(eng::RoutineHandle handle, int limit, const std::string& what) {

@@ -13,18 +13,22 @@
 #include "engine/Routine.h"
 
 struct Save;
+class BezierSpline;
+class Bunny;
 class GameFlowManager;
 class LoadedLevelManager;
+class TargetScript;
 class Tiles;
+class UIManager;
 
-// What the board asks of the runner, the HUD, the sound and the game flow while those parts
-// are not built yet: plain values that the stand-in operations below read and write. Each
-// part replaces its entries with the real calls.
+// What the board tells and asks the runner, the HUD, the sound and the game flow, as plain
+// values. The calls below go to the real objects where the scene has them and note here what
+// they did; a board built on its own (the board's tests) has only these values.
 struct BoardStandIns {
-  // Bunny.touchingTiles: the tiles the runner touches, oldest first; null for an object that
-  // is not a tile.
+  // Bunny.touchingTiles while there is no runner: the tiles the runner touches, oldest first;
+  // null for an object that is not a tile.
   std::vector<Tiles*> touchingTiles;
-  // GameFlowManager.revertMoveInMovingMode: set when the runner fails in a moving level.
+  // GameFlowManager.revertMoveInMovingMode while there is no flow object.
   bool revertMoveInMovingMode = false;
   // What UIManager.RefreshMovesCount last showed (-1: nothing yet).
   int movesCountShown = -1;
@@ -36,7 +40,7 @@ struct BoardStandIns {
   // How often the won and the lost sequence began.
   int levelsWon = 0;
   int levelsFailed = 0;
-  // Bunny.MoveBunnySomeTiles: tiles the runner was asked to walk by the steps of moving hints.
+  // Tiles the runner was asked to walk by the steps of moving hints.
   int runnerTilesAskedByHints = 0;
 };
 
@@ -50,6 +54,14 @@ class GameManager : public eng::Node {
   // --- references set by the scene -------------------------------------------------------
   GameFlowManager* GFM = nullptr;
   LoadedLevelManager* LLM = nullptr;
+  // The runner's curve, the runner's object and its script, the goal marker (all absent on a
+  // board built without the runner).
+  BezierSpline* SplineM = nullptr;
+  eng::Node* bunny = nullptr;
+  Bunny* bunnyScript = nullptr;
+  TargetScript* target = nullptr;
+  // A panel that blocks the level's buttons while the won sequence runs (may be absent).
+  eng::Node* panelBlockingButtons = nullptr;
   // The board grid, indexed [x, y].
   TileGrid gameTiles;
   // The board's single start and end objects.
@@ -126,27 +138,31 @@ class GameManager : public eng::Node {
   // cell that a sliding tile heads for still looks free: no other move may start meanwhile.
   bool TileSliding() const;
 
-  // --- level lifecycle (the lifecycle fills the parts that need the runner and the HUD) -----
+  // --- level lifecycle ---------------------------------------------------------------------
   // Loads and builds level `id` (from 1) of mode `type`, then starts it.
   void InitiateLevel(int type, int id);
   // Starts a board that was just rebuilt again.
   void RestartLevel();
-  // Takes the board down.
+  // Takes the board down (and ends a start-up or won sequence still under way).
   void StopPlaying();
-  // Begins the won sequence.
+  // Begins the won sequence: the board freezes, LevelWonCoroutine runs.
   void LevelWon();
-  // Shows the lost panel.
+  // The board freezes and the lost panel comes in.
   void LevelFailed();
-  // Hides the start, end and hint markers.
+  // Hides the start and end tiles, the runner and the hint markers.
   void HideAll();
   // No tile accepts moves any more.
   void ImobilizeEveryTile();
   // The first tile of the grid (x outer, y inner) whose gameId is id, or null.
   Tiles* FindGameObjectFromID(int id) const;
-  // The level's start-up: tiles rise, then the board goes into play.
+  // The level's start-up: tiles rise, the curve begins, the runner appears half-sized, the
+  // free hint or the countdown is armed, the overlay goes off.
   eng::Routine InitiateTilesAndBunny();
-  // Lets the tiles rise column by column, bottom up, one every 0.025 s.
+  // Lets the tiles rise column by column, bottom up, one every 0.025 s; raises the goal marker.
   eng::Routine ShowTiles();
+  // The runner walks the path, tiles off it fall, the carrots are fixed and recorded, the
+  // menus reload and the won panel comes in; a yummy level without a carrot eaten is lost.
+  eng::Routine LevelWonCoroutine();
 
   // --- stand-ins for calls into parts not built yet (each filled by its own part) ---------
   // The current progress record (SaveManager.saveFile).
@@ -155,10 +171,14 @@ class GameManager : public eng::Node {
   const std::vector<Tiles*>& RunnerTouchingTiles() const;
   // GameFlowManager.revertMoveInMovingMode.
   bool& RevertMoveInMovingMode();
-  // UIManager.RefreshMovesCount, SetAllLevelTexts, EnableDisablingOverlay.
+  // UIManager.RefreshMovesCount, SetAllLevelTexts, EnableDisablingOverlay, and the banner
+  // and result panels (started on the interface, not waited for).
   void RefreshMovesCount();
   void SetAllLevelTexts();
   void EnableDisablingOverlay(bool on);
+  void AnimGoOrComplCoroutine(bool go);
+  void ShowGameWon();
+  void ShowGameLost();
   // AudioManager.PlayTileSwipeSound and PlayAudioClip(6), the tile-appearing sound.
   void PlayTileSwipeSound();
   void PlayTileCreationSound();

@@ -1,21 +1,32 @@
-// Stand-ins for what the board calls in the runner, the HUD, the sound and the game flow
-// before those parts exist: each keeps a plain value in GameManager::standIns, and each part
-// replaces its own stand-ins with the real calls.
+// Where the board's calls into the runner, the HUD, the sound and the game flow go: to the
+// real object when the scene has one, noting what was done in GameManager::standIns (all a
+// board built on its own has). The calls whose real operation does not exist yet are marked.
 #include "board/GameManager.h"
 #include "data/SaveManager.h"
 #include "flow/GameFlowManager.h"
+#include "runner/Bunny.h"
+#include "sound/AudioManager.h"
 #include "ui/UIManager.h"
+
+namespace {
+
+UIManager* Interface(const GameManager& GM) { return GM.GFM ? GM.GFM->UIM : nullptr; }
+AudioManager* Sound(const GameManager& GM) { return GM.GFM ? GM.GFM->AM : nullptr; }
+
+}  // namespace
 
 const Save& GameManager::SavedProgress() const { return SaveManager::ReturnSaveFile(); }
 
-const std::vector<Tiles*>& GameManager::RunnerTouchingTiles() const { return standIns.touchingTiles; }
+const std::vector<Tiles*>& GameManager::RunnerTouchingTiles() const {
+  return bunnyScript ? bunnyScript->touchingTiles : standIns.touchingTiles;
+}
 
-bool& GameManager::RevertMoveInMovingMode() { return standIns.revertMoveInMovingMode; }
+bool& GameManager::RevertMoveInMovingMode() {
+  return GFM ? GFM->revertMoveInMovingMode : standIns.revertMoveInMovingMode;
+}
 
 // The HUD's calls go to the interface when the scene has one; the values stay recorded for the
 // board's own tests, which run without it.
-static UIManager* Interface(const GameManager& GM) { return GM.GFM ? GM.GFM->UIM : nullptr; }
-
 void GameManager::RefreshMovesCount() {
   standIns.movesCountShown = static_cast<int>(movesHistory.size());
   if (UIManager* UIM = Interface(*this)) UIM->RefreshMovesCount();
@@ -31,9 +42,28 @@ void GameManager::EnableDisablingOverlay(bool on) {
   if (UIManager* UIM = Interface(*this)) UIM->EnableDisablingOverlay(on);
 }
 
-void GameManager::PlayTileSwipeSound() { ++standIns.tileSwipeSounds; }
+void GameManager::AnimGoOrComplCoroutine(bool go) {
+  if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->AnimGoOrComplCoroutine(go), "AnimGoOrComplCoroutine");
+}
 
-void GameManager::PlayTileCreationSound() { ++standIns.tileCreationSounds; }
+void GameManager::ShowGameWon() {
+  if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->ShowGameWon(), "ShowGameWon");
+}
 
-void GameManager::RefreshRunnerPositionOnTile() {}
+void GameManager::ShowGameLost() {
+  if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->ShowGameLost(), "ShowGameLost");
+}
 
+void GameManager::PlayTileSwipeSound() {
+  ++standIns.tileSwipeSounds;
+  if (AudioManager* AM = Sound(*this)) AM->PlayTileSwipeSound();
+}
+
+void GameManager::PlayTileCreationSound() {
+  ++standIns.tileCreationSounds;
+  if (AudioManager* AM = Sound(*this)) AM->PlayTileCreationSound();
+}
+
+void GameManager::RefreshRunnerPositionOnTile() {
+  if (bunnyScript) bunnyScript->RefreshPositionOnTile();
+}

@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "flow/GameFlowManager.h"
+#include "runner/Bunny.h"
+#include "sound/AudioManager.h"
 
 namespace {
 
@@ -150,11 +152,13 @@ eng::Routine GameManager::WaitForMove(int id, int moveCode) {
 }
 
 eng::Routine GameManager::WaitForBunny(int numberOfTiles) {
-  // AudioManager.PlayBunnySound(false) and StopBunnySound() come with the sound player.
+  AudioManager* AM = GFM ? GFM->AM : nullptr;
+  if (AM) AM->PlayBunnySound(false);
   Show(selector, false);
   co_await StartRoutine(MoveRunnerSomeTiles(numberOfTiles), "MoveBunnySomeTiles");
   co_await eng::NextFrame{};
   Show(selector, true);
+  if (AM) AM->StopBunnySound();
 }
 
 eng::Routine GameManager::MoveWithHand(eng::Vec3 from, eng::Vec3 to) {
@@ -180,11 +184,20 @@ void GameManager::HideHint() {
   Show(selector, false);
 }
 
-// --- stand-ins for the runner (filled by the runner's hint-driven steps) ---------------------
+// --- the runner's hint-driven steps ------------------------------------------------------------
 
-void GameManager::SetRunnerPaceForHint() {}
+void GameManager::SetRunnerPaceForHint() {
+  if (!bunnyScript) return;
+  bunnyScript->tileProgress = 0;
+  bunnyScript->duration = Bunny::kDefaultDuration;
+}
 
 eng::Routine GameManager::MoveRunnerSomeTiles(int numberOfTiles) {
   standIns.runnerTilesAskedByHints += numberOfTiles;
-  co_await eng::WaitSeconds{0.25f * static_cast<float>(numberOfTiles)};
+  if (bunnyScript) {
+    co_await bunny->StartRoutine(bunnyScript->MoveBunnySomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+  } else {
+    // A board without a runner: the steps take as long as the runner's would.
+    co_await eng::WaitSeconds{Bunny::kDefaultDuration * static_cast<float>(numberOfTiles)};
+  }
 }

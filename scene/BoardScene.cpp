@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/TriggerArea.h"
+#include "runner/Hint.h"
+#include "runner/Mrkva.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ constexpr eng::Vec3 kCarrotOffset{-0.07f, 0.7f, 0};
 // The touch and contact area of a tile: its whole cell, which reaches 0.85 up and 1 down.
 constexpr eng::Vec2 kCellArea{tiles::kCellWidth, tiles::kCellHeight};
 constexpr eng::Vec2 kCellAreaOffset{0, (0.85f - 1.0f) / 2};
+// The carrot's contact area, round its foot at the tile's middle: the carrot eater reaches it
+// while the runner crosses the middle of the tile, never from a neighbouring cell.
+constexpr float kCarrotAreaRadius = 0.35f;
 
 // The picture ids of a kind, by rotation.
 std::vector<int> SpriteIds(int first, TileKind kind) {
@@ -64,15 +69,21 @@ struct Builder {
     }
 
     if (kind == TileKind::Empty || kind == TileKind::Straight || kind == TileKind::Corner) {
-      eng::Node& carrot = scene.Create<eng::Node>(&tile, "Carrot");
+      Mrkva& carrot = scene.Create<Mrkva>(&tile, "Carrot");
+      carrot.SetTag("mrkva");
       tile.mrkvaShadowSprite = &scene.Create<eng::Sprite>(&carrot, "CarrotShadow", kCarrotShadow, kCarrotShadowOrder);
       tile.mrkvaSprite = &scene.Create<eng::Sprite>(&carrot, "CarrotPicture", kCarrot, kCarrotOrder);
       tile.mrkvaSprite->localPosition = kCarrotOffset;
+      carrot.mrkva = tile.mrkvaSprite;
+      carrot.mrkvaShadow = tile.mrkvaShadowSprite;
+      eng::TriggerArea& reach = scene.Create<eng::TriggerArea>(&carrot, "CarrotArea");
+      reach.SetCircle(kCarrotAreaRadius);
+      reach.pickable = false;  // a touch on the carrot moves its tile
       carrot.SetActive(false);
       tile.mrkvaObj = &carrot;
     }
     if (kind == TileKind::End) {
-      tile.hintSprite = &scene.Create<eng::Sprite>(&tile, "BonusHint", kBonusHint, kPickupOrder);
+      tile.hintSprite = &scene.Create<Hint>(&tile, "BonusHint", kBonusHint, kPickupOrder);
       tile.hintSprite->SetActive(false);
       tile.hintObj = tile.hintSprite;
     }

@@ -2,6 +2,8 @@
 // themselves to its managers.
 #include "scene/MainScene.h"
 
+#include "data/LevelManager.h"
+#include "data/SaveManager.h"
 #include "engine/Engine.h"
 
 MainScene BuildMainScene(eng::Engine& engine) {
@@ -13,6 +15,13 @@ MainScene BuildMainScene(eng::Engine& engine) {
   s.flow = BuildFlowScene(scene, s.gameParent, s.board);
   scene.FinishLoading();
   return s;
+}
+
+void ResetSharedRecords() {
+  LevelManager::classicLevelsList.clear();
+  LevelManager::yummyLevelsList.clear();
+  LevelManager::movingLevelsList.clear();
+  SaveManager::ReturnSaveFile() = Save();
 }
 
 void CloseMainScene(MainScene& scene) {

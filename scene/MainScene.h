@@ -25,6 +25,10 @@ struct MainScene {
 // starts on the next frame. Call once, on an empty scene.
 MainScene BuildMainScene(eng::Engine& engine);
 
+// Empties the process-wide records the scene's managers share (the three level lists and the
+// current save), for a process that builds the main scene more than once (tests, benchmarks).
+void ResetSharedRecords();
+
 // What closing the window does: the same as confirming the quit panel (the hint timer and the
 // save file are stored first, then the program ends). Before start-up has loaded the save it
 // only ends the program: storing the empty record would wipe the player's progress.

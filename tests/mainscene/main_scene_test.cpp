@@ -17,7 +17,6 @@
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveFormat.h"
-#include "data/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/ExceptionHandler.h"
 #include "engine/Files.h"
@@ -42,18 +41,12 @@ class MainSceneTest : public ::testing::Test {
     std::filesystem::create_directories(data);
     eng::files::SetPersistentDataPath(data.string());
     eng::files::SetAssetsPath(std::string(LILYPATH_SOURCE_DIR) + "/assets");
-    ResetShared();
+    ResetSharedRecords();
     game = BuildMainScene(engine);
   }
   ~MainSceneTest() override {
-    ResetShared();
+    ResetSharedRecords();
     std::filesystem::remove_all(data);
-  }
-  static void ResetShared() {
-    LevelManager::classicLevelsList.clear();
-    LevelManager::yummyLevelsList.clear();
-    LevelManager::movingLevelsList.clear();
-    SaveManager::ReturnSaveFile() = Save();
   }
   std::filesystem::path SavePath() const { return data / "localFiles" / "bunny_save.dat"; }
   std::string SaveBytes() const {

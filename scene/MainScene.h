@@ -1,10 +1,11 @@
 // Builds the whole main scene once on an engine: the root of the game, the board's part, the
-// flow's part with its managers, the interface and the error guard, all wired to each other;
-// hands back the objects the app and the scene tests reach for.
+// runner's part, the flow's part with its managers, the interface and the error guard, all
+// wired to each other; hands back the objects the app and the scene tests reach for.
 #pragma once
 
 #include "scene/BoardScene.h"
 #include "scene/FlowScene.h"
+#include "scene/RunnerScene.h"
 
 namespace eng {
 class Engine;
@@ -17,6 +18,7 @@ struct MainScene {
   eng::Node* root = nullptr;
   eng::Node* gameParent = nullptr;
   BoardScene board;
+  RunnerScene runner;
   FlowScene flow;
 };
 

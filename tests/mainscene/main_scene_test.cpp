@@ -22,6 +22,8 @@
 #include "engine/Files.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "flow/ButtonsManager.h"
+#include "runner/BezierSpline.h"
+#include "runner/Bunny.h"
 #include "flow/GameFlowManager.h"
 #include "scene/MainScene.h"
 #include "sound/AudioManager.h"
@@ -97,6 +99,8 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"YummyScrollScript", CountOf<YummyScrollScript>(scene)},
       {"MovingScrollScript", CountOf<MovingScrollScript>(scene)},
       {"ExceptionHandler", CountOf<eng::ExceptionHandler>(scene)},
+      {"Bunny", CountOf<Bunny>(scene)},
+      {"BezierSpline", CountOf<BezierSpline>(scene)},
   };
   for (const auto& c : counts) EXPECT_EQ(c.count, 1) << c.what;
 
@@ -115,6 +119,8 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"GFM.MLM", GFM->MLM, game.flow.MLM},    {"GFM.gameParent", GFM->gameParent, game.gameParent},
       {"GM.GFM", game.board.GM->GFM, GFM},     {"AM.GFM", game.flow.AM->GFM, GFM},
       {"UIM.GFM", game.flow.UIM->GFM, GFM},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
+      {"GM.bunnyScript", game.board.GM->bunnyScript, game.runner.bunny},
+      {"GM.SplineM", game.board.GM->SplineM, game.runner.spline},
   };
   for (const auto& r : references) {
     EXPECT_NE(r.made, nullptr) << r.what;

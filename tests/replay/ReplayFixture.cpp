@@ -16,7 +16,6 @@
 #include "engine/Localization.h"
 #include "flow/GameFlowManager.h"
 #include "runner/Bunny.h"
-#include "scene/RunnerScene.h"
 #include "ui/UIManager.h"
 #include "ui/LevelSelectionButton.h"
 
@@ -82,27 +81,14 @@ ReplayFixture::ReplayFixture() {
   eng::files::SetPersistentDataPath(root.string());
   eng::files::SetAssetsPath(assets);
 
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
+  ResetSharedRecords();
 
   engine.random.InitState(7);
-  // The main scene's parts in its order, with the runner between the board and the flow (the
-  // flow keeps the runner's hint markers).
-  scene.root = &engine.scene.Create<eng::Node>(nullptr, "MainScene");
-  scene.gameParent = &engine.scene.Create<eng::Node>(scene.root, "GameParent");
-  scene.board = BuildBoardScene(engine.scene, scene.gameParent);
-  BuildRunnerScene(engine.scene, scene.board);
-  scene.flow = BuildFlowScene(engine.scene, scene.gameParent, scene.board);
-  engine.scene.FinishLoading();
+  scene = BuildMainScene(engine);
 }
 
 ReplayFixture::~ReplayFixture() {
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
+  ResetSharedRecords();
   std::filesystem::remove_all(root);
 }
 
@@ -271,6 +257,8 @@ std::string ReplayFixture::PlaySwipes(const LevelUnderTest& level) {
                           GM.movesHistory.back().move == s.move;
     if (!recorded) return "move " + std::to_string(made) + " (" + StepText(s) + ") did not apply";
   }
+  // A path completed ahead of a walking runner may be found only as the runner moves on.
+  StepUntil([&] { return Won() + Lost() != 0; }, kHintFrames);
   if (Won() != 1) return Lost() ? "the level was lost" : "the path is not complete after the last move";
   if (std::string fault = CheckPath(level); !fault.empty()) return fault;
   return AwaitResult(level);

@@ -56,6 +56,9 @@ UiWorld::UiWorld(int width, int height) {
   std::filesystem::create_directories(folder);
   eng::files::SetPersistentDataPath(folder.string());
   UseShippedAssets();
+  // The language lives in the process-wide tables; a device with no language of its own
+  // keeps whatever the last run chose.
+  eng::Localization::Shared().ChangeLanguage("en");
   ResetProgress();
   listener_ = eng::AddLogListener([this](const std::string& m, const std::string&) { log.push_back(m); });
   engine.random.InitState(11);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "board/GameManager.h"
-#include "board/LoadedLevelManager.h"
 #include "board/SwipeManager.h"
 #include "board/TileRules.h"
 #include "board/Tiles.h"
@@ -16,8 +15,8 @@
 #include "engine/Localization.h"
 #include "flow/GameFlowManager.h"
 #include "runner/Bunny.h"
-#include "ui/UIManager.h"
 #include "ui/LevelSelectionButton.h"
+#include "ui/UIManager.h"
 
 namespace replaytest {
 

@@ -144,6 +144,9 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
       b.s.pauseButton = p.button;
     }
   }
+  eng::Button& blocker = kit.TouchBox(&bar, "ButtonsBlocker", {11.25f, 2.6f}, order::kHud + 5, {}, {0, -0.3f, 0});
+  blocker.SetActive(false);
+  b.s.panelBlockingButtons = &blocker;
 }
 
 // A text on a banner that flies across the board; it waits hidden on the left.

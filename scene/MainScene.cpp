@@ -10,6 +10,7 @@ MainScene BuildMainScene(eng::Engine& engine) {
   s.root = &scene.Create<eng::Node>(nullptr, "MainScene");
   s.gameParent = &scene.Create<eng::Node>(s.root, "GameParent");
   s.board = BuildBoardScene(scene, s.gameParent);
+  s.runner = BuildRunnerScene(scene, s.board);
   s.flow = BuildFlowScene(scene, s.gameParent, s.board);
   scene.FinishLoading();
   return s;

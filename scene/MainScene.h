@@ -5,6 +5,7 @@
 
 #include "scene/BoardScene.h"
 #include "scene/FlowScene.h"
+#include "scene/RunnerScene.h"
 
 namespace eng {
 class Engine;
@@ -17,6 +18,7 @@ struct MainScene {
   eng::Node* root = nullptr;
   eng::Node* gameParent = nullptr;
   BoardScene board;
+  RunnerScene runner;
   FlowScene flow;
 };
 

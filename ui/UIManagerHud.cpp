@@ -17,7 +17,6 @@
 #include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
 #include "ui/LocalizationManager.h"
-#include "ui/StandIns.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -152,7 +151,7 @@ eng::Routine UIManager::ShowGameWon() {
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(buttonsBlocker, false);
-  Show(PanelBlockingButtons(GM), false);
+  Show(GM.panelBlockingButtons, false);
   if (GFM->unlockClassicMode || GFM->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
 }
 
@@ -170,7 +169,7 @@ eng::Routine UIManager::ShowGameLost() {
   SetText(targetBestText, LcM.OrUseHint);
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
-  Show(PanelBlockingButtons(GM), false);
+  Show(GM.panelBlockingButtons, false);
 }
 
 eng::Routine UIManager::ShowMrkvas() {

@@ -173,5 +173,115 @@ TEST_F(InterfaceRun, AFirstSessionPlaysLevelOneAlongItsHintTheNextByHandAndGoesB
   EXPECT_GT(paper.g, 200);
 }
 
+// A player with every mode open: sixty carrots from the first twenty yummy levels, the second
+// classic and moving level and the 21st yummy one playable.
+Save EveryModeOpen() {
+  Save s;
+  s.CreateClassicList(240);
+  s.CreateYummyList(240);
+  s.CreateMovingList(240);
+  for (int i = 0; i < 20; ++i) s.yummyLevelsSave[static_cast<std::size_t>(i)] = {3, 5, 0};
+  s.yummyLevelsSave[20].locked = 0;
+  s.totalYummyMrkvas = 60;
+  s.nextStarLevel = 21;
+  for (std::vector<OneSaveLevel>* list : {&s.classicLevelsSave, &s.movingLevelsSave}) {
+    (*list)[0] = {2, 6, 0};
+    (*list)[1].locked = 0;
+  }
+  s.totalClassicMrkvas = 2;
+  s.totalMovingMrkvas = 2;
+  s.nextClassicLevel = 2;
+  s.nextMovingLevel = 2;
+  return s;
+}
+
+void WriteSave(const std::filesystem::path& file, const Save& save) {
+  std::filesystem::create_directories(file.parent_path());
+  const std::vector<std::uint8_t> bytes = nrbf::EncodeSave(save);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                             static_cast<std::streamsize>(bytes.size()));
+}
+
+struct ScreenSize {
+  const char* name;
+  int w, h;
+};
+class EveryScreen : public InterfaceRun, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(EveryScreen, EachScreenIsVisitedAndDrawn) {
+  const ScreenSize size = GetParam();
+  const Save save = EveryModeOpen();
+  Session s(size.w, size.h);
+  uitest::UiWorld& w = s.w;
+  WriteSave(w.folder / "localFiles" / "bunny_save.dat", save);
+  WriteSave(Data("localFiles/bunny_save.dat"), save);
+  s.ToMainMenu();
+  s.rec.Shot("main_menu");
+
+  eng::Node& bar = *w.UIM().menuObjects[UIManager::kHome]->FindChild("BottomButtons");
+  struct Page {
+    const char* button;
+    int page;
+    const char* shot;
+  };
+  for (const Page& p : {Page{"SettingsButton", UIManager::kSettings, "settings"}, Page{"InfoButton", UIManager::kInfo, "info"}}) {
+    s.Tap(*bar.FindChild(p.button));
+    ASSERT_TRUE(w.UIM().menuObjects[static_cast<std::size_t>(p.page)]->activeSelf()) << p.shot;
+    s.rec.Shot(p.shot);
+    s.Tap(HomeOf(w, p.page));
+  }
+  s.Tap(*bar.FindChild("QuitButton"), 40);
+  ASSERT_TRUE(UIManager::Shown(w.UIM().quitScreen));
+  s.rec.Shot("quit");
+  s.Tap(*w.ui().quitNoButton, 40);
+
+  const char* names[] = {"classic", "yummy", "moving"};
+  // Each page scrolls to its next level, which is the one played.
+  const int played[] = {2, 21, 2};
+  for (int mode : {kClassic, kYummy, kMoving}) {
+    const std::string name = names[mode];
+    const int level = played[mode];
+    s.Tap(ModeButton(w, mode));
+    ASSERT_TRUE(w.UIM().menuObjects[static_cast<std::size_t>(mode + 1)]->activeSelf()) << name;
+    s.rec.Shot("page_" + name);
+    s.Tap(LevelButton(w, mode, level), 0);
+    s.AwaitLevel(level);
+    s.rec.Shot("level_" + name);
+    if (mode == kClassic) {
+      s.Tap(*w.ui().pauseButton, 40);
+      ASSERT_TRUE(UIManager::Shown(w.UIM().pauseGame));
+      s.rec.Shot("pause");
+      s.Tap(*w.ui().resumeButton, 40);
+      s.Tap(*w.ui().backButton);
+    } else {
+      // The yummy level is won by its solution; the moving one lost by waiting for the runner.
+      if (mode == kYummy) s.Solve(w.GFM().HM->yummyHintList[static_cast<std::size_t>(level - 1)].moves);
+      s.AwaitResultPanel();
+      s.rec.Shot(mode == kYummy ? "won" : "lost");
+      s.Tap(*w.UIM().levels);
+    }
+    s.Tap(HomeOf(w, mode + 1));
+  }
+  ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf());
+
+  const std::string prefix = std::string(size.name) + "_";
+  const Outcome run = Play(s.rec, size.w, size.h, prefix);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SaveOnDisk().yummyLevelsSave[20].mrkvas, SaveManager::ReturnSaveFile().yummyLevelsSave[20].mrkvas)
+      << "the executable played the recorded game";
+  for (const auto& [frame, name] : s.rec.shots()) {
+    Picture shot(ShotPath(prefix + name));
+    ASSERT_TRUE(shot.ok()) << name;
+    EXPECT_EQ(shot.width(), size.w) << name;
+    EXPECT_EQ(shot.height(), size.h) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
+                         ::testing::Values(ScreenSize{"design", 1080, 1920}, ScreenSize{"w800x1280", 800, 1280},
+                                           ScreenSize{"w768x1024", 768, 1024}, ScreenSize{"w480x800", 480, 800},
+                                           ScreenSize{"w320x480", 320, 480}, ScreenSize{"w240x320", 240, 320}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace e2e

@@ -232,6 +232,8 @@ std::string ReplayFixture::PlaySwipes(const LevelUnderTest& level) {
   // A level whose solution waits for the runner completes its path from the runner's tile,
   // which needs the runner walking: its result is checked by the hint playback play.
   if (level.hasWaits) return Won() == 0 ? "" : "won without the runner passing its pieces";
+  // In a moving level the runner may already be walking: the level is won when it arrives.
+  StepUntil([&] { return Won() + Lost() != 0; }, kHintFrames);
   if (Won() != 1) return "the path is not complete after the last move";
   return CheckResult(level);
 }

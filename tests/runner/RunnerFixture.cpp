@@ -24,6 +24,7 @@ const char* const kSixTiles = "S1 I1 . L1  . I0 I1* I0  . . . E2  B0* . . .";
 const char* const kBlocked = "S1 I1 I0 L1  . I0 I1* I0  . . . E2  B0* . . .";
 const char* const kOffBoard = "S0 I1 . L1  . I0 I1* I0  . . . E2  B0* . . .";
 const char* const kAhead = "S1 I1 I1* .  . . . .  . . . E2  . . . .";
+const char* const kLeftward = "E3 I1 I1 S3  . . . .  . . . .  B0* . . .";
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
@@ -37,15 +38,18 @@ std::string LevelsFile() {
   lines.push_back(LevelLine(1, 4, kSixTiles));
   lines.push_back(LevelLine(1, 4, kSixTiles, 0, 0, {1, kMovableStraight, 7}));
   lines.push_back(LevelLine(1, 4, kSixTiles, 0, 0, {kBesidePath, kShuttle}));
-  for (const char* board : {kSixTiles, kSixTiles, kBlocked, kOffBoard, kAhead})
+  lines.push_back(LevelLine(1, 4, kSixTiles, 0, 0, {kCorner}));
+  for (const char* board : {kLeftward, kSixTiles, kBlocked, kOffBoard, kAhead, kLeftward})
     lines.push_back(LevelLine(2, 4, board, kMovesForThree, 6));
   return Lines(lines);
 }
 
-// The stored solutions: the straight up; in moving levels after a wait of one tile.
+// The stored solutions: the straight up; the first moving level's path is complete, its hint
+// a wait of two tiles; the other moving levels wait one tile, then the straight goes up.
 std::string HintsFile() {
   std::vector<std::string> lines(10, "0060");
-  for (int i = 0; i < 3; ++i) lines.push_back("1060");
+  for (int i = 0; i < 4; ++i) lines.push_back("1060");
+  lines.push_back("2422");
   for (int i = 0; i < 5; ++i) lines.push_back("2421060");
   return Lines(lines);
 }

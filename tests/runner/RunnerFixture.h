@@ -29,19 +29,22 @@ namespace runnertest {
 // at (1, 2) (tile 5) lies beside the path; a blank at (0, 0) (tile 12) shuttles into (1, 0)
 // and back to add moves. Classic levels 1..10 and moving levels 1, 2 are this board; classic
 // level 10 carries the bonus hint; yummy level 2 has carrots on tiles 1, 6 and 7 (on the
-// path), level 3 on tiles 5 and 12 (off it).
-// Moving level 3: the same, with a vertical straight fixed at (2, 3) that blocks the path.
+// path), level 3 on tiles 5 and 12 (off it), level 4 on the corner (tile 3).
+// kLeftward, moving levels 1 and 6: a complete path along the top row from the start at (3, 3)
+// leftward to the end at (0, 3), with the shuttle blank at (0, 0).
+// Moving level 3: the same as kSixTiles, with a vertical straight fixed at (2, 3) that blocks
+// the path.
 // Moving level 4: the start at (0, 3) opens up, off the board.
 // Moving level 5: start (0, 3), a fixed straight (1, 3) and a movable one at (2, 3) (tile 2),
 // with (2, 2) free below it.
-inline constexpr int kMovableStraight = 6, kBesidePath = 5, kShuttle = 12, kAheadTile = 2;
+inline constexpr int kMovableStraight = 6, kBesidePath = 5, kShuttle = 12, kAheadTile = 2, kCorner = 3;
 inline constexpr int kMovesForThree = 8;
+// Level types and sides.
+inline constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+inline constexpr int kUp = 0, kRight = 1, kDown = 2, kLeft = 3;
 
 class RunnerFixture : public ::testing::Test {
  protected:
-  static constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
-  static constexpr int kUp = 0, kRight = 1, kDown = 2, kLeft = 3;
-
   RunnerFixture();
   ~RunnerFixture() override;
 

@@ -50,15 +50,6 @@ void SetText(eng::TextMesh* mesh, const std::string& text) {
   if (mesh) mesh->text = text;
 }
 
-std::size_t LevelCount(int levelType) {
-  switch (levelType) {
-    case kClassic: return LevelManager::classicLevelsList.size();
-    case kYummy: return LevelManager::yummyLevelsList.size();
-    case kMoving: return LevelManager::movingLevelsList.size();
-    default: return 0;
-  }
-}
-
 // Three carrot icons at most, whatever the count asked for.
 int IconCount(int carrots) { return std::clamp(carrots, 0, 3); }
 
@@ -141,7 +132,7 @@ eng::Routine UIManager::ShowGameWon() {
     SetText(targetBestText, LcM.Target + ": " + std::to_string(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
                                 std::to_string(LLM.bestMoves));
   }
-  if (LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
+  if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
     Show(next, false);
     Show(home, true);
   }

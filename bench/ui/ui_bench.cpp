@@ -42,13 +42,6 @@ struct DataFolder {
   ~DataFolder() { std::filesystem::remove_all(path); }
 };
 
-void ResetProgress() {
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
-}
-
 // The game on a headless screen, started up to the main menu.
 struct Game {
   eng::Engine engine;
@@ -56,7 +49,7 @@ struct Game {
   MainScene scene;
 
   Game(int width, int height) {
-    ResetProgress();
+    ResetSharedRecords();
     backend = std::make_unique<eng::HeadlessBackend>(engine, width, height);
     scene = BuildMainScene(engine);
   }
@@ -74,7 +67,7 @@ void BM_BuildMainScene(benchmark::State& state) {
   for (auto _ : state) {
     eng::Engine engine;
     eng::HeadlessBackend backend(engine, 540, 960);
-    ResetProgress();
+    ResetSharedRecords();
     benchmark::DoNotOptimize(BuildMainScene(engine));
   }
 }

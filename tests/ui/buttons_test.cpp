@@ -17,7 +17,7 @@
 #include "sound/AudioManager.h"
 #include "ui/HoldButton.h"
 #include "ui/LocalizationManager.h"
-#include "ui/StandIns.h"
+#include "runner/Bunny.h"
 #include "ui/UIManager.h"
 
 namespace uitest {
@@ -137,25 +137,34 @@ TEST_F(UiTest, TheClickComesBeforeTheActionEvenWhenTheActionSilencesIt) {
 TEST_F(UiTest, TheFasterButtonSendsOneCallWhenPressedAndOneWhenReleased) {
   world.StartGame();
   world.EnterLevel(2, 2);
-  const StandInCalls before = InterfaceStandInCalls();
+  Bunny& bunny = *world.main.board.GM->bunnyScript;
   const eng::Vec2 at = world.ScreenOf(*world.UIM().fasterBtn);
-  world.backend->Down(at.x, at.y);
-  world.Step(10);
-  EXPECT_EQ(InterfaceStandInCalls().fasterPressed, before.fasterPressed + 1);
-  EXPECT_EQ(InterfaceStandInCalls().fasterReleased, before.fasterReleased);
-  world.backend->Up(at.x, at.y);
-  world.Step();
-  EXPECT_EQ(InterfaceStandInCalls().fasterPressed, before.fasterPressed + 1);
-  EXPECT_EQ(InterfaceStandInCalls().fasterReleased, before.fasterReleased + 1);
+  auto press = [&] {
+    world.backend->Down(at.x, at.y);
+    world.Step(5);
+  };
+  auto release = [&] {
+    world.backend->Up(at.x, at.y);
+    world.Step();
+  };
+  ASSERT_TRUE(bunny.runningCor) << "the countdown runs";
+  press();
+  EXPECT_FALSE(bunny.runningCor) << "the first press ends the countdown";
+  release();
+  int clicks = world.Clicks();
+  press();
+  EXPECT_EQ(bunny.duration, Bunny::kFastDuration) << "fast while held";
+  EXPECT_EQ(world.Clicks(), clicks + 1) << "one call on the way down";
+  release();
+  EXPECT_EQ(bunny.duration, Bunny::kSlowDuration) << "slow once released";
+  EXPECT_EQ(world.Clicks(), clicks + 2) << "one call on the way up";
 
   // Held when the level screen goes away, it is let go.
-  world.backend->Down(at.x, at.y);
-  world.Step();
+  press();
   world.GFM().ShowLevelsMenu();
   world.Step();
-  EXPECT_EQ(InterfaceStandInCalls().fasterReleased, before.fasterReleased + 2);
-  world.backend->Up(at.x, at.y);
-  world.Step();
+  EXPECT_EQ(bunny.duration, Bunny::kSlowDuration);
+  release();
 }
 
 TEST_F(UiTest, ALanguageButtonRelabelsEveryScreenAndTheSwitchesKeepTheirOnOff) {

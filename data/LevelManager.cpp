@@ -5,6 +5,15 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 
+std::size_t LevelManager::LevelCount(int levelType) {
+  switch (levelType) {
+    case 0: return classicLevelsList.size();
+    case 1: return yummyLevelsList.size();
+    case 2: return movingLevelsList.size();
+    default: return 0;
+  }
+}
+
 std::string LevelManager::GetPath(const std::string& file) {
   return eng::files::PersistentDataPath() + "/localFiles/" + file;
 }

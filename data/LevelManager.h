@@ -2,6 +2,7 @@
 // lists of level records parsed from it at every start.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class LevelManager : public eng::Node {
   static inline std::vector<OneClassicLevel> classicLevelsList;
   static inline std::vector<OneYummyLevel> yummyLevelsList;
   static inline std::vector<OneMovingLevel> movingLevelsList;
+
+  // Levels in the list of a LevelType (0 classic, 1 yummy, 2 moving); 0 for any other value.
+  static std::size_t LevelCount(int levelType);
 
   // Working location of a data file: the persistent data folder + "/localFiles/" + file.
   // GetPath("") is the working folder itself.

@@ -5,10 +5,10 @@
 #include "board/GameManager.h"
 #include "engine/Button.h"
 #include "flow/GameFlowManager.h"
+#include "runner/Bunny.h"
 #include "sound/AudioManager.h"
 #include "ui/LevelSelectionButton.h"
 #include "ui/LocalizationManager.h"
-#include "ui/StandIns.h"
 #include "ui/UIManager.h"
 
 void ButtonsManager::Click() { AM->PlayButtonSound(); }
@@ -77,12 +77,12 @@ void ButtonsManager::GameHint() {
 
 void ButtonsManager::GameFasterDown() {
   Click();
-  RunnerFasterPressed(*GFM->GM);
+  if (Bunny* bunny = GFM->GM->bunnyScript) bunny->FasterPressed();
 }
 
 void ButtonsManager::GameFasterUp() {
   Click();
-  RunnerFasterReleased(*GFM->GM);
+  if (Bunny* bunny = GFM->GM->bunnyScript) bunny->FasterReleased();
 }
 
 void ButtonsManager::GameUndo() {

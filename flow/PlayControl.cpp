@@ -22,16 +22,6 @@ constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
 
 bool Active(const eng::Node* n) { return n && n->activeInHierarchy(); }
 
-// Levels in a mode's list.
-std::size_t LevelCount(int levelType) {
-  switch (levelType) {
-    case kClassic: return LevelManager::classicLevelsList.size();
-    case kYummy: return LevelManager::yummyLevelsList.size();
-    case kMoving: return LevelManager::movingLevelsList.size();
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 void GameFlowManager::LoadLevel(const LevelSelectionButton& btn) {
@@ -104,7 +94,7 @@ void GameFlowManager::DisableButtonsDuringHint() {
 void GameFlowManager::LoadNextLevel() {
   // The won panel offers no next button after a mode's last level; a stray call must not
   // ask for a level that does not exist.
-  if (static_cast<std::size_t>(GM->thisLevelID) + 1 >= LevelCount(GM->typeOfThisLevel)) {
+  if (static_cast<std::size_t>(GM->thisLevelID) + 1 >= LevelManager::LevelCount(GM->typeOfThisLevel)) {
     eng::Log("No level after level " + std::to_string(GM->thisLevelID + 1) + " of this mode");
     return;
   }

@@ -46,6 +46,7 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   if (!GM.selector) GM.selector = &scene.Create<eng::Sprite>(board.GameParent, "Selector");
   if (!GM.hand) GM.hand = &scene.Create<eng::Sprite>(board.GameParent, "Hand");
   GM.GFM = &GFM;
+  GM.panelBlockingButtons = s.ui.panelBlockingButtons;
   GM.HideAll();
 
   GFM.LM = s.LM;

@@ -24,16 +24,31 @@ constexpr float kCarrotSlotX[] = {2.78f, 3.63f, 4.48f};
 constexpr float kStripY = -2.55f, kStripCaptionDY = 0.3f, kStripNumberDY = -0.32f;
 constexpr float kTargetX = 1.55f, kBestX = 4.15f, kModeNameX = -5.1f;
 
-// The in-level buttons along the bottom, left to right.
+// The in-level buttons along the bottom, left to right: picture, handler, where the button,
+// its picture and its label are kept (null: nowhere).
 struct GameButton {
   const char* name;
   int sprite;
   void (ButtonsManager::*press)();
+  eng::Button* UIManager::*button;
+  eng::Sprite* UIManager::*picture;
+  eng::TextMesh* LocalizationManager::*label;
+  eng::Button* InterfaceScene::*sceneButton;
 };
 constexpr GameButton kGameButtons[] = {
-    {"Back", art::kBack, &ButtonsManager::GameBack},       {"Restart", art::kRestart, &ButtonsManager::GameRestart},
-    {"Hint", art::kHint, &ButtonsManager::GameHint},       {"Undo", art::kUndo, &ButtonsManager::GameUndo},
-    {"Faster", art::kFaster, nullptr},                     {"Pause", art::kPause, &ButtonsManager::GamePause},
+    {"Back", art::kBack, &ButtonsManager::GameBack, nullptr, nullptr, &LocalizationManager::UI_Back,
+     &InterfaceScene::backButton},
+    {"Restart", art::kRestart, &ButtonsManager::GameRestart, &UIManager::restartGameBtn, &UIManager::restartGameSpr,
+     &LocalizationManager::UI_Restart, nullptr},
+    // The hint button's label is the HUD's own counter, "Hint(2/5)".
+    {"Hint", art::kHint, &ButtonsManager::GameHint, &UIManager::hintsGameBtn, &UIManager::hintsGameSpr, nullptr,
+     nullptr},
+    {"Undo", art::kUndo, &ButtonsManager::GameUndo, &UIManager::stepBackBtn, &UIManager::stepBackSpr,
+     &LocalizationManager::UI_Undo, nullptr},
+    // Held rather than tapped: its press and release go through a hold button.
+    {"Faster", art::kFaster, nullptr, &UIManager::fasterBtn, &UIManager::fasterSpr, &LocalizationManager::UI_Faster,
+     nullptr},
+    {"Pause", art::kPause, &ButtonsManager::GamePause, nullptr, nullptr, nullptr, &InterfaceScene::pauseButton},
 };
 constexpr float kFirstButtonX = -4.625f, kButtonStep = 1.85f, kButtonScale = 0.85f;
 constexpr eng::Vec2 kRoundBox{1.7f, 1.75f};
@@ -107,43 +122,26 @@ void BuildButtons(Build& b, eng::Node* gameUI) {
     PictureButton p = kit.LabelledButton(&bar, g.name, g.sprite, kRoundBox * kButtonScale, order::kHud, press, at,
                                          label, {0, kLabelY, 0});
     p.picture->localScale = {kButtonScale, kButtonScale, 1};
-    const std::string name = g.name;
-    if (name == "Back") {
-      LcM.UI_Back = p.label;
-      b.s.backButton = p.button;
-    }
-    if (name == "Restart") {
-      LcM.UI_Restart = p.label;
-      UIM.restartGameBtn = p.button;
-      UIM.restartGameSpr = p.picture;
-    }
-    if (name == "Hint") {
-      // The counter replaces the plain word: the HUD writes "Hint(2/5)" itself.
-      UIM.hintsGameBtn = p.button;
-      UIM.hintsGameSpr = p.picture;
+    if (g.button) UIM.*g.button = p.button;
+    if (g.picture) UIM.*g.picture = p.picture;
+    if (g.label) LcM.*g.label = p.label;
+    if (g.sceneButton) b.s.*g.sceneButton = p.button;
+    if (g.press == &ButtonsManager::GameHint) {
       UIM.hintsGameText = p.label;
       b.s.timeToHint = &kit.Text(p.button, "TimeToHint", "", {2.7f, colour::kCream}, order::kHud + 1, {0, kTimerY, 0});
     }
-    if (name == "Undo") {
-      LcM.UI_Undo = p.label;
-      UIM.stepBackBtn = p.button;
-      UIM.stepBackSpr = p.picture;
-    }
-    if (name == "Faster") {
-      LcM.UI_Faster = p.label;
-      UIM.fasterBtn = p.button;
-      UIM.fasterSpr = p.picture;
+    if (g.press == &ButtonsManager::GamePause) p.label->SetActive(false);
+    if (!g.press) {
       HoldButton& hold = kit.scene().Create<HoldButton>(p.button, "Hold");
       hold.area = p.button;
       hold.onDown = [&bm = b.BM] { bm.GameFasterDown(); };
       hold.onUp = [&bm = b.BM] { bm.GameFasterUp(); };
       b.s.faster = &hold;
     }
-    if (name == "Pause") {
-      p.label->SetActive(false);
-      b.s.pauseButton = p.button;
-    }
   }
+  eng::Button& blocker = kit.TouchBox(&bar, "ButtonsBlocker", {11.25f, 2.6f}, order::kHud + 5, {}, {0, -0.3f, 0});
+  blocker.SetActive(false);
+  b.s.panelBlockingButtons = &blocker;
 }
 
 // A text on a banner that flies across the board; it waits hidden on the left.

@@ -58,6 +58,8 @@ struct InterfaceScene {
   eng::Sprite* splashScreen = nullptr;
   // The in-level time to the next free hint (the hint timer writes it).
   eng::TextMesh* timeToHint = nullptr;
+  // Covers the in-level buttons while a level's won sequence runs.
+  eng::Node* panelBlockingButtons = nullptr;
   // The faster control, held down rather than tapped.
   HoldButton* faster = nullptr;
   // Buttons the UIManager has no field for: the in-level back and pause buttons, the pause

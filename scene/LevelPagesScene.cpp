@@ -7,6 +7,7 @@
 #include "engine/ScrollArea.h"
 #include "engine/Sprite.h"
 #include "flow/ButtonsManager.h"
+#include "scene/GridCulling.h"
 #include "scene/InterfaceBuild.h"
 #include "ui/LevelScrollScript.h"
 #include "ui/LevelSelectionButton.h"
@@ -95,6 +96,10 @@ void FillPage(Build& b, const Page& p) {
     for (int j = 0; j < Row::kButtons; ++j) row.fourButtonsInRow[static_cast<std::size_t>(j)] = &MakeLevelButton(b, &row, j);
     page.soManyRows.push_back(&row);
   }
+  GridCulling& culling = kit.scene().Create<GridCulling>(&page, "GridCulling");
+  culling.area = &area;
+  culling.rows = page.soManyRows;
+  culling.rowHalfHeight = kRowHeight * 0.5f;
   p.scroll->yummyScrollableArea = &area;
   b.RM.scrollableAreas.push_back(&area);
   MakeHomeButton(b, &page);

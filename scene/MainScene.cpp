@@ -1,7 +1,10 @@
 // The main scene, assembled once: the board first, since the runner, the flow and the
-// interface wire themselves to its managers.
+// interface wire themselves to its managers; the runner before the flow, which keeps the
+// runner's hint markers.
 #include "scene/MainScene.h"
 
+#include "data/LevelManager.h"
+#include "data/SaveManager.h"
 #include "engine/Engine.h"
 
 MainScene BuildMainScene(eng::Engine& engine) {
@@ -14,6 +17,13 @@ MainScene BuildMainScene(eng::Engine& engine) {
   s.flow = BuildFlowScene(scene, s.gameParent, s.board);
   scene.FinishLoading();
   return s;
+}
+
+void ResetSharedRecords() {
+  LevelManager::classicLevelsList.clear();
+  LevelManager::yummyLevelsList.clear();
+  LevelManager::movingLevelsList.clear();
+  SaveManager::ReturnSaveFile() = Save();
 }
 
 void CloseMainScene(MainScene& scene) {

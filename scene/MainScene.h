@@ -1,6 +1,6 @@
 // Builds the whole main scene once on an engine: the root of the game, the board's part, the
-// flow's part with its managers, the interface and the error guard, all wired to each other;
-// hands back the objects the app and the scene tests reach for.
+// runner's part, the flow's part with its managers, the interface and the error guard, all
+// wired to each other; hands back the objects the app and the scene tests reach for.
 #pragma once
 
 #include "scene/BoardScene.h"
@@ -26,6 +26,10 @@ struct MainScene {
 // sound; the assets and persistent data folders set) and ends its loading, so the flow object
 // starts on the next frame. Call once, on an empty scene.
 MainScene BuildMainScene(eng::Engine& engine);
+
+// Empties the process-wide records the scene's managers share (the three level lists and the
+// current save), for a process that builds the main scene more than once (tests, benchmarks).
+void ResetSharedRecords();
 
 // What closing the window does: the same as confirming the quit panel (the hint timer and the
 // save file are stored first, then the program ends). Before start-up has loaded the save it

@@ -29,6 +29,16 @@ eng::Sprite& MakeDim(Build& b, eng::Node* parent, const char* name) {
   return dim;
 }
 
+// A panel and the dim that slides with it (on the other side): its paper, named after it.
+eng::Node& MakePanel(Build& b, eng::Node* panels, const std::string& name, int paper,
+                     eng::Node* UIManager::*dimField, eng::Node* UIManager::*panelField) {
+  b.UIM.*dimField = &MakeDim(b, panels, (name + "Background").c_str());
+  eng::Node& panel = b.kit.Group(panels, name + "Panel");
+  b.UIM.*panelField = &panel;
+  b.kit.Picture(&panel, "Paper", paper, order::kPanel);
+  return panel;
+}
+
 // The result panel's buttons: which UIManager field, picture, handler, place and label.
 struct ResultButton {
   const char* name;
@@ -51,10 +61,8 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
   Kit& kit = b.kit;
   UIManager& UIM = b.UIM;
   LocalizationManager& LcM = b.LcM;
-  UIM.gameWonBackground = &MakeDim(b, panels, "ResultBackground");
-  eng::Node& panel = kit.Group(panels, "ResultPanel");
-  UIM.gameWon = &panel;
-  kit.Picture(&panel, "Paper", art::kPanelResult, order::kPanel);
+  eng::Node& panel =
+      MakePanel(b, panels, "Result", art::kPanelResult, &UIManager::gameWonBackground, &UIManager::gameWon);
   // The header is sized by the language (its long words get smaller type).
   eng::TextMesh& header = kit.Text(&panel, "Header", "", {5, colour::kWhite}, order::kPanelContent, {0, 5.9f, 0});
   header.localScale = {1.45f, 1.45f, 1};
@@ -109,11 +117,8 @@ void BuildResultPanel(Build& b, eng::Node* panels) {
 
 void BuildQuitPanel(Build& b, eng::Node* panels) {
   Kit& kit = b.kit;
-  UIManager& UIM = b.UIM;
-  UIM.quitScreenBackground = &MakeDim(b, panels, "QuitBackground");
-  eng::Node& panel = kit.Group(panels, "QuitPanel");
-  UIM.quitScreen = &panel;
-  kit.Picture(&panel, "Paper", art::kPanelQuit, order::kPanel);
+  eng::Node& panel =
+      MakePanel(b, panels, "Quit", art::kPanelQuit, &UIManager::quitScreenBackground, &UIManager::quitScreen);
   b.LcM.UI_ReallyQuit = &kit.Text(&panel, "Question", "", {7.5f, colour::kInk}, order::kPanelContent, {0, 1.15f, 0});
   b.s.quitYesButton = kit.IconButton(&panel, "Yes", art::kYes, kRoundBox, order::kPanelContent,
                                      [&bm = b.BM] { bm.QuitQuit(); }, {-1.8f, -1.0f, 0})
@@ -137,12 +142,9 @@ constexpr float kPauseButtonScale = 0.9f;
 
 void BuildPausePanel(Build& b, eng::Node* panels) {
   Kit& kit = b.kit;
-  UIManager& UIM = b.UIM;
   LocalizationManager& LcM = b.LcM;
-  UIM.pauseGameBackground = &MakeDim(b, panels, "PauseBackground");
-  eng::Node& panel = kit.Group(panels, "PausePanel");
-  UIM.pauseGame = &panel;
-  kit.Picture(&panel, "Paper", art::kPanelPause, order::kPanel);
+  eng::Node& panel =
+      MakePanel(b, panels, "Pause", art::kPanelPause, &UIManager::pauseGameBackground, &UIManager::pauseGame);
   eng::TextMesh& title = kit.Text(&panel, "Title", "", {9, colour::kWhite}, order::kPanelContent, {0, 3.7f, 0});
   title.localScale = {0.75f, 0.75f, 1};
   LcM.UI_GamePaused = &title;

@@ -1,11 +1,9 @@
 // The runner's objects, made once with the main scene.
 #include "scene/RunnerScene.h"
 
-#include "engine/Button.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TextMesh.h"
 #include "engine/TriggerArea.h"
-#include "scene/InterfaceKit.h"
 
 namespace {
 
@@ -104,13 +102,6 @@ RunnerScene BuildRunnerScene(eng::Scene& scene, const BoardScene& board) {
   s.selector = &scene.Create<eng::Sprite>(board.GameParent, "Selector", kSelector, kSelectorOrder);
   s.hand = &scene.Create<eng::Sprite>(board.GameParent, "Hand", kHand, kHandOrder);
 
-  // While the won sequence runs, nothing under it takes a tap: just above the in-level
-  // buttons, below the panels that the result brings in (they switch it off).
-  s.buttonsBlocker = &scene.Create<eng::Button>(board.boardRoot, "PanelBlockingButtons", eng::Vec2{40, 40});
-  s.buttonsBlocker->sortingOrder = interface_scene::order::kHud + 1;
-  s.buttonsBlocker->SetActive(false);
-
-  GM.panelBlockingButtons = s.buttonsBlocker;
   GM.SplineM = s.spline;
   GM.bunny = &bunny;
   GM.bunnyScript = &bunny;

@@ -1,9 +1,8 @@
 // Builds the runner's part of the main scene, once: the path curve, the runner with its
 // pictures, texts, contact area and carrot eater, the goal marker on the end tile, and the
-// hint markers and the blocker over the in-level buttons, all wired to the board's level object.
+// hint markers, all wired to the board's level object.
 #pragma once
 
-#include "engine/Button.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "runner/BezierSpline.h"
@@ -21,7 +20,6 @@ struct RunnerScene {
   eng::Node* sideText = nullptr;
   eng::Sprite* selector = nullptr;
   eng::Sprite* hand = nullptr;
-  eng::Button* buttonsBlocker = nullptr;
 };
 
 // Makes the runner's objects and wires them to board.GM. Call once, while the scene loads,

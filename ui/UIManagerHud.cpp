@@ -17,7 +17,6 @@
 #include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
 #include "ui/LocalizationManager.h"
-#include "ui/StandIns.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -49,15 +48,6 @@ void Show(eng::Node* node, bool shown) {
 
 void SetText(eng::TextMesh* mesh, const std::string& text) {
   if (mesh) mesh->text = text;
-}
-
-std::size_t LevelCount(int levelType) {
-  switch (levelType) {
-    case kClassic: return LevelManager::classicLevelsList.size();
-    case kYummy: return LevelManager::yummyLevelsList.size();
-    case kMoving: return LevelManager::movingLevelsList.size();
-    default: return 0;
-  }
 }
 
 // Three carrot icons at most, whatever the count asked for.
@@ -142,7 +132,7 @@ eng::Routine UIManager::ShowGameWon() {
     SetText(targetBestText, LcM.Target + ": " + std::to_string(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
                                 std::to_string(LLM.bestMoves));
   }
-  if (LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
+  if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
     Show(next, false);
     Show(home, true);
   }
@@ -152,7 +142,7 @@ eng::Routine UIManager::ShowGameWon() {
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(buttonsBlocker, false);
-  Show(PanelBlockingButtons(GM), false);
+  Show(GM.panelBlockingButtons, false);
   if (GFM->unlockClassicMode || GFM->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
 }
 
@@ -170,7 +160,7 @@ eng::Routine UIManager::ShowGameLost() {
   SetText(targetBestText, LcM.OrUseHint);
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
-  Show(PanelBlockingButtons(GM), false);
+  Show(GM.panelBlockingButtons, false);
 }
 
 eng::Routine UIManager::ShowMrkvas() {

@@ -12,8 +12,6 @@
 #include <string>
 
 #include "board/GameManager.h"
-#include "data/LevelManager.h"
-#include "data/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/SpriteCollection.h"
@@ -48,10 +46,7 @@ struct Game {
     eng::files::SetAssetsPath(kAssets);
     std::string error;
     eng::LoadSprites(kAssets, error);
-    LevelManager::classicLevelsList.clear();
-    LevelManager::yummyLevelsList.clear();
-    LevelManager::movingLevelsList.clear();
-    SaveManager::ReturnSaveFile() = Save();
+    ResetSharedRecords();
     engine.random.InitState(7);
     scene = BuildMainScene(engine);
   }

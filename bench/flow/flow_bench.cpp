@@ -18,6 +18,7 @@
 #include "engine/Localization.h"
 #include "scene/BoardScene.h"
 #include "scene/FlowScene.h"
+#include "scene/RunnerScene.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct Installation {
 struct Game {
   eng::Engine engine;
   BoardScene board;
+  RunnerScene runner;
   FlowScene flow;
   int startUpFrames = 0;
 
@@ -51,6 +53,7 @@ struct Game {
     SaveManager::ReturnSaveFile() = Save();
     eng::Node& parent = engine.scene.Create<eng::Node>(nullptr, "GameParent");
     board = BuildBoardScene(engine.scene, &parent);
+    runner = BuildRunnerScene(engine.scene, board);
     flow = BuildFlowScene(engine.scene, &parent, board);
     engine.scene.FinishLoading();
   }

@@ -40,11 +40,21 @@ void GameRun::Write(const std::filesystem::path& path, const std::string& text) 
 }
 
 Outcome GameRun::Run(const std::string& args, const std::filesystem::path& assets) const {
-  const std::string cmd = "LILYPATH_ASSETS_DIR='" + (assets.empty() ? Packaged("") : assets).string() +
-                          "' LILYPATH_DATA_DIR='" +
-                          (folder_ / "data").string() + "' '" LILYPATH_BINARY_DIR "/app/lilypath' --headless --log '" +
-                          Here("log.txt").string() + "' " + args + " >'" + Here("out.txt").string() + "' 2>'" +
-                          Here("err.txt").string() + "'";
+  return Launch("LILYPATH_ASSETS_DIR='" + (assets.empty() ? Packaged("") : assets).string() + "'", "--headless " + args);
+}
+
+Outcome GameRun::RunInWindow(const std::string& args) const {
+  // The sound and video drivers that a window loads (ALSA, OpenAL's backends) keep some of
+  // their allocations to the end of the process; in a sanitized build that is not ours to find.
+  return Launch("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" SDL_VIDEODRIVER=offscreen LILYPATH_ASSETS_DIR='" +
+                    Packaged("").string() + "'",
+                args);
+}
+
+Outcome GameRun::Launch(const std::string& environment, const std::string& args) const {
+  const std::string cmd = environment + " LILYPATH_DATA_DIR='" + (folder_ / "data").string() +
+                          "' '" LILYPATH_BINARY_DIR "/app/lilypath' --log '" + Here("log.txt").string() + "' " + args +
+                          " >'" + Here("out.txt").string() + "' 2>'" + Here("err.txt").string() + "'";
   const int raw = std::system(cmd.c_str());
   Outcome o;
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -32,6 +32,8 @@ class GameRun : public ::testing::Test {
   // Runs the game headless with these extra arguments, logging to a file of the run folder;
   // `assets` replaces the source tree's assets folder.
   Outcome Run(const std::string& args, const std::filesystem::path& assets = {}) const;
+  // The same in a window of SDL's offscreen video driver (no display needed; real time).
+  Outcome RunInWindow(const std::string& args) const;
   // A path in the run's own folder; the data folder the game keeps its progress in.
   std::filesystem::path Here(const std::string& name) const { return folder_ / name; }
   std::filesystem::path Data(const std::string& name) const { return folder_ / "data" / name; }
@@ -41,6 +43,7 @@ class GameRun : public ::testing::Test {
   void Write(const std::filesystem::path& path, const std::string& text) const;
 
  private:
+  Outcome Launch(const std::string& environment, const std::string& args) const;
   std::filesystem::path folder_;
 };
 

@@ -96,5 +96,16 @@ TEST_F(StartUpRun, TheBackKeyAndTheQuitPanelsYesEndTheGameAtOnce) {
   EXPECT_FALSE(Slurp(Data("localFiles/bunny_save.dat")).empty());
 }
 
+TEST_F(StartUpRun, AWindowedRunStartsTheGameToo) {
+  // Frames in a window last as long as they really take, so only the start-up (counted in
+  // frames) and the picture's existence are checked, not what it shows.
+  const Outcome run = RunInWindow("--frames 30 --screenshot 30:'" + Here("window.png").string() + "'");
+  if (run.status == 1 && run.err.find("window cannot be opened") != std::string::npos) GTEST_SKIP() << run.err;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(HasLine(run.log, "First run"));
+  EXPECT_TRUE(HasLine(run.log, "Game fully loaded, time from start: "));
+  EXPECT_TRUE(Picture(Here("window.png")).ok());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -23,8 +23,10 @@ namespace {
 // opens left; straight pieces at (1, 2) and (2, 1) (tiles 5 and 10) close the gap by going
 // up: 5 once, 10 twice.
 const char* const kClassicTiles = "210000000310" "000411000000" "000000411000" "000000000000";
-// The moving board: straight pieces at (1, 2) and (2, 2) (tiles 5 and 6), each one move up.
-const char* const kMovingTiles = "210000000310" "000411411000" "000000000000" "000000000000";
+// The moving board, 5 x 5: along the top row the start, a fixed straight, two gaps and the end;
+// straight pieces below the gaps (tiles 7 and 8) fill them by one move up each.
+const char* const kMovingTiles =
+    "210410000000310" "000000411411000" "000000000000000" "000000000000000" "000000000000000";
 
 std::string Repeat(const std::string& line, int n) {
   std::string out;
@@ -42,10 +44,10 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 std::string LevelsFile() {
   // Classic: three carrots up to 3 moves; yummy: carrots on tiles 5 and 10; moving: 3 moves.
   return Repeat(std::string("04030600") + kClassicTiles, 20) + Repeat(std::string("14051099") + "00" + kClassicTiles, 3) +
-         Repeat(std::string("24030606") + kMovingTiles, 3);
+         Repeat(std::string("25030606") + kMovingTiles, 3);
 }
 
-std::string HintsFile() { return Repeat("0050100100", 20) + Repeat("1050100100", 3) + Repeat("2050422060", 3); }
+std::string HintsFile() { return Repeat("0050100100", 20) + Repeat("1050100100", 3) + Repeat("2070422080", 3); }
 
 FlowFixture::FlowFixture() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -73,6 +75,7 @@ FlowFixture::FlowFixture() {
   engine.random.InitState(7);
   gameParent = &engine.scene.Create<eng::Node>(nullptr, "GameParent");
   board = BuildBoardScene(engine.scene, gameParent);
+  runner = BuildRunnerScene(engine.scene, board);
   flow = BuildFlowScene(engine.scene, gameParent, board);
   engine.scene.FinishLoading();
 }
@@ -168,6 +171,12 @@ void FlowFixture::Settle() {
   };
   StepUntil([&] { return !busy(); }, 120, "the board settling");
   Step(2);
+}
+
+void FlowFixture::AwaitWonPanel() {
+  const UIManager& UIM = *flow.UIM;
+  StepUntil([&] { return UIManager::Shown(UIM.gameWon) && !UIM.buttonsBlocker->activeSelf(); }, 900,
+            "the won panel");
 }
 
 eng::Vec2 FlowFixture::Screen(eng::Vec2 world) const { return engine.camera.WorldToScreenPoint({world.x, world.y, 0}); }

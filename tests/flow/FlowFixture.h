@@ -15,12 +15,14 @@
 #include "engine/Presentation.h"
 #include "scene/BoardScene.h"
 #include "scene/FlowScene.h"
+#include "scene/RunnerScene.h"
 
 namespace flowtest {
 
 // The packaged test data: every classic level is a 4 x 4 board won by three moves up (tiles 5,
 // 10, 10); there are 20 classic, 3 yummy and 3 moving levels. Moving levels are won by a move,
-// a wait of two tiles and a move (tiles 5 and 6 up).
+// a wait of two tiles and a move (tiles 7 and 8 up, on a 5 x 5 board). Yummy levels carry
+// their carrots on the two moving pieces.
 std::string LevelsFile();
 std::string HintsFile();
 // A new save record for the test data holding `hints` hints, with the first `openClassic`
@@ -58,6 +60,8 @@ class FlowFixture : public ::testing::Test {
   void OpenLevel(int mode, int number);
   // Lets the tiles settle and the routines of a move end.
   void Settle();
+  // Steps through a won sequence until the won panel is in and its buttons take taps.
+  void AwaitWonPanel();
 
   // A tap on a button; the back key.
   void Tap(const eng::Button* button);
@@ -74,6 +78,7 @@ class FlowFixture : public ::testing::Test {
   eng::Presentation presentation{engine};
   eng::Node* gameParent = nullptr;
   BoardScene board;
+  RunnerScene runner;
   FlowScene flow;
   std::vector<std::string> log;
 

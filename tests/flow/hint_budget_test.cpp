@@ -59,11 +59,13 @@ TEST_F(HintBudgetTest, TimeInTheMenusAndOnTheResultPanelDoesNotCount) {
   Step(10 * kSecond);
   EXPECT_EQ(HM.timeFromStart, 100) << "main menu";
   OpenLevel(kClassic, 2);
-  const int inLevel = HM.timeFromStart;
-  flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
+  for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
+  AwaitWonPanel();
+  const int onPanel = HM.timeFromStart;
+  EXPECT_GT(onPanel, 100) << "the level's own seconds count";
   Step(10 * kSecond);
-  EXPECT_LE(HM.timeFromStart, inLevel + 1) << "result panel";
-  EXPECT_EQ(SaveOnDisk().hintsTimer, 100) << "the timer reaches the file only when something is saved";
+  EXPECT_EQ(HM.timeFromStart, onPanel) << "result panel";
+  EXPECT_EQ(SaveOnDisk().hintsTimer, onPanel) << "written with the result";
 }
 
 TEST_F(HintBudgetTest, AFullBudgetIdlesAtMinusOneAndASpentHintRestartsTheCount) {

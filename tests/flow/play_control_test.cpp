@@ -10,7 +10,22 @@
 namespace flowtest {
 namespace {
 
-using PlayControlTest = FlowFixture;
+class PlayControlTest : public FlowFixture {
+ protected:
+  // A level of a mode with every level open and 3 hints, its hint bought with the button and
+  // playing its first step.
+  void BuyHintOn(int mode, int number) {
+    Save s = NewSave(3, 20);
+    s.nextMovingLevel = 3;
+    for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
+    WriteSave(s);
+    StartGame();
+    OpenLevel(mode, number);
+    Tap(flow.hintButton);
+    GameManager& GM = *board.GM;
+    StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
+  }
+};
 
 constexpr int kPanelFrames = 40;  // a panel's 0.5 s slide, and a little more
 
@@ -80,10 +95,9 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
   StartGame();
   OpenLevel(kClassic, 1);
   GameManager& GM = *board.GM;
-  flow.GFM->ShowHint();  // as the level's start-up does on a first level
-  Step(3);
-  EXPECT_TRUE(GM.enabledHint);
+  EXPECT_TRUE(GM.enabledHint) << "the first level's hint starts by itself";
   EXPECT_EQ(board.LLM->timeToStart, 0) << "no countdown during a hint";
+  EXPECT_FALSE(runner.bunny->runningCor);
   EXPECT_EQ(flow.HM->currentHintCount, 0);
   EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
 
@@ -103,9 +117,12 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
     SwipeTile(tile, side);
   }
   StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win");
-  EXPECT_EQ(GM.movesHistory.size(), 3u);
   EXPECT_FALSE(GM.enabledHint);
   EXPECT_FALSE(GM.hand->activeSelf());
+  AwaitWonPanel();
+  EXPECT_FALSE(GM.selector->activeSelf());
+  EXPECT_EQ(SaveOnDisk().classicLevelsSave[0], (OneSaveLevel{3, 3, 0})) << "three moves, three carrots";
+  EXPECT_EQ(SaveOnDisk().numberOfHints, 0);
 }
 
 TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesNothing) {
@@ -132,12 +149,8 @@ TEST_F(PlayControlTest, ABoughtHintRestartsTheLevelSpendsOneAndASecondPressDoesN
 }
 
 TEST_F(PlayControlTest, LeavingTheLevelDuringAHintHidesItAtOnceAndItDoesNotResume) {
-  WriteSave(NewSave(3, 20));
-  StartGame();
-  OpenLevel(kClassic, 2);
+  BuyHintOn(kClassic, 2);
   GameManager& GM = *board.GM;
-  Tap(flow.hintButton);
-  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
   Tap(flow.backButton);
   EXPECT_FALSE(GM.enabledHint);
   EXPECT_FALSE(GM.hand->activeSelf());
@@ -150,12 +163,8 @@ TEST_F(PlayControlTest, LeavingTheLevelDuringAHintHidesItAtOnceAndItDoesNotResum
 }
 
 TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
-  WriteSave(NewSave(3, 20));
-  StartGame();
-  OpenLevel(kClassic, 2);
+  BuyHintOn(kClassic, 2);
   GameManager& GM = *board.GM;
-  Tap(flow.hintButton);
-  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
   const eng::Vec3 selectorAt = GM.selector->localPosition;
   const eng::Vec3 tileAt = GM.FindGameObjectFromID(10)->localPosition;
 
@@ -170,29 +179,27 @@ TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
 }
 
 TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNextMove) {
-  Save s = NewSave(3, 20);
-  s.nextMovingLevel = 3;
-  for (OneSaveLevel& e : s.movingLevelsSave) e.locked = 0;
-  WriteSave(s);
-  StartGame();
-  OpenLevel(kMoving, 2);
+  BuyHintOn(kMoving, 2);
   GameManager& GM = *board.GM;
-  Tap(flow.hintButton);
-  StepUntil([&] { return GM.enabledHint && GM.hand->activeSelf(); }, 300, "the hint playing");
   Step(60);
   EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 0) << "the runner waits for the first move";
+  EXPECT_EQ(runner.bunny->tileProgress, 0);
+  EXPECT_FALSE(runner.bunny->moving);
 
-  SwipeTile(5, 0);
+  SwipeTile(7, 0);
   StepUntil([&] { return GM.standIns.runnerTilesAskedByHints == 2; }, 10, "the wait for the runner");
   EXPECT_FALSE(GM.selector->activeSelf()) << "no target while the runner walks";
-  StepUntil([&] { return GM.hand->activeSelf(); }, 60, "the second move shown");
+  StepUntil([&] { return GM.hand->activeSelf(); }, 120, "the second move shown");
   EXPECT_TRUE(GM.selector->activeSelf());
-  EXPECT_EQ(GM.movingMove.id, 6);
-  EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 2);
+  EXPECT_EQ(GM.movingMove.id, 8);
+  EXPECT_EQ(runner.bunny->tileProgress, 2) << "two tiles walked";
+  Step(60);
+  EXPECT_EQ(runner.bunny->tileProgress, 2) << "and no further until the next move";
 
-  SwipeTile(6, 0);
-  StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win of a hint ending on a path");
+  SwipeTile(8, 0);
+  AwaitWonPanel();
   EXPECT_EQ(GM.standIns.levelsFailed, 0);
+  EXPECT_EQ(SaveOnDisk().movingLevelsSave[1].moves, 2);
 }
 
 TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
@@ -201,12 +208,7 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
   OpenLevel(kClassic, 7);
   GameManager& GM = *board.GM;
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
-  ASSERT_EQ(GM.standIns.levelsWon, 1);
-  // The won sequence lifts the input blocker and shows the result panel; its buttons work
-  // once its carrots are shown.
-  flow.UIM->EnableDisablingOverlay(false);
-  const eng::RoutineHandle shown = flow.UIM->StartRoutine(flow.UIM->ShowGameWon(), "ShowGameWon");
-  StepUntil([&] { return !shown.IsRunning(); }, 300, "the won panel");
+  AwaitWonPanel();
   Tap(flow.nextButton);
   StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
   EXPECT_EQ(GM.typeOfThisLevel, kClassic);

@@ -11,20 +11,9 @@ namespace flowtest {
 namespace {
 
 
-class ResultsScene : public FlowFixture {
- protected:
-  // What the won sequence does once the carrots are fixed: the mode's recording routine,
-  // then the menu reload, each awaited.
-  void RecordWin(eng::Routine record, int collectedStars) {
-    board.GM->collectedStars = collectedStars;
-    const eng::RoutineHandle saving = flow.GFM->StartRoutine(std::move(record), "Save");
-    Step();
-    ASSERT_TRUE(saving.IsRunning()) << "the recording runs over three frames";
-    StepUntil([&] { return !saving.IsRunning(); }, 5, "the recording");
-    const eng::RoutineHandle reload = flow.GFM->StartRoutine(flow.GFM->ReloadLevelMenus(), "ReloadLevelMenus");
-    StepUntil([&] { return !reload.IsRunning(); }, 5, "the menu reload");
-  }
-};
+using ResultsScene = FlowFixture;
+
+constexpr std::pair<int, int> kWinningMoves[] = {{5, 0}, {10, 0}, {10, 0}};
 
 TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsCarrots) {
   Save s = NewSave();
@@ -35,9 +24,8 @@ TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsC
   StartGame();
   ASSERT_EQ(flow.CLM->nextClassicLevel, 1) << "the open mode's first level";
   OpenLevel(kClassic, 1);
-  for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
-  ASSERT_EQ(board.GM->standIns.levelsWon, 1);
-  RecordWin(flow.GFM->SaveClassic(), 3);
+  for (const auto& [tile, side] : kWinningMoves) SwipeTile(tile, side);
+  AwaitWonPanel();
 
   const Save onDisk = SaveOnDisk();
   EXPECT_EQ(onDisk.classicLevelsSave[0].mrkvas, 3);
@@ -46,7 +34,7 @@ TEST_F(ResultsScene, AFirstClassicWinStoresItsResultOpensTheNextLevelAndAddsItsC
   EXPECT_EQ(onDisk.nextClassicLevel, 2);
   EXPECT_EQ(onDisk.totalClassicMrkvas, 3);
   EXPECT_EQ(board.LLM->bestMoves, 3);
-  EXPECT_EQ(flow.CLM->mrkvasInMainMenu->text, "3 / 720");
+  EXPECT_EQ(flow.CLM->nextClassicLevel, 2);
   EXPECT_FALSE(flow.GFM->unlockClassicMode);
 }
 
@@ -63,13 +51,16 @@ TEST_F(ResultsScene, TheWinThatReachesTheThresholdSetsTheUnlockFlagAndKeepsTheLo
   StartGame();
   ASSERT_TRUE(flow.CLM->lockPanel->activeSelf());
   OpenLevel(kYummy, 3);
-  RecordWin(flow.GFM->SaveStar(), 1);
+  for (const auto& [tile, side] : kWinningMoves) SwipeTile(tile, side);
+  AwaitWonPanel();
 
+  EXPECT_EQ(board.GM->collectedStars, 2) << "both carrots eaten";
   EXPECT_TRUE(flow.GFM->unlockClassicMode);
   EXPECT_TRUE(flow.CLM->lockPanel->activeSelf()) << "the lock stays up until the unlock animation";
   EXPECT_EQ(flow.CLM->nextClassicLevel, 1);
   const Save onDisk = SaveOnDisk();
-  EXPECT_EQ(onDisk.totalYummyMrkvas, 6);
+  EXPECT_EQ(onDisk.yummyLevelsSave[2].mrkvas, 2);
+  EXPECT_EQ(onDisk.totalYummyMrkvas, 7);
   EXPECT_EQ(onDisk.nextClassicLevel, 0) << "the save opens classic levels only with a first classic win";
   EXPECT_EQ(onDisk.nextStarLevel, 3) << "the last yummy level opens nothing";
   EXPECT_FALSE(flow.GFM->unlockMovingMode);

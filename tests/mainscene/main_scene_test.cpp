@@ -17,12 +17,13 @@
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveFormat.h"
-#include "data/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/ExceptionHandler.h"
 #include "engine/Files.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "flow/ButtonsManager.h"
+#include "runner/BezierSpline.h"
+#include "runner/Bunny.h"
 #include "flow/GameFlowManager.h"
 #include "scene/MainScene.h"
 #include "sound/AudioManager.h"
@@ -42,18 +43,12 @@ class MainSceneTest : public ::testing::Test {
     std::filesystem::create_directories(data);
     eng::files::SetPersistentDataPath(data.string());
     eng::files::SetAssetsPath(std::string(LILYPATH_SOURCE_DIR) + "/assets");
-    ResetShared();
+    ResetSharedRecords();
     game = BuildMainScene(engine);
   }
   ~MainSceneTest() override {
-    ResetShared();
+    ResetSharedRecords();
     std::filesystem::remove_all(data);
-  }
-  static void ResetShared() {
-    LevelManager::classicLevelsList.clear();
-    LevelManager::yummyLevelsList.clear();
-    LevelManager::movingLevelsList.clear();
-    SaveManager::ReturnSaveFile() = Save();
   }
   std::filesystem::path SavePath() const { return data / "localFiles" / "bunny_save.dat"; }
   std::string SaveBytes() const {
@@ -104,6 +99,8 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"YummyScrollScript", CountOf<YummyScrollScript>(scene)},
       {"MovingScrollScript", CountOf<MovingScrollScript>(scene)},
       {"ExceptionHandler", CountOf<eng::ExceptionHandler>(scene)},
+      {"Bunny", CountOf<Bunny>(scene)},
+      {"BezierSpline", CountOf<BezierSpline>(scene)},
   };
   for (const auto& c : counts) EXPECT_EQ(c.count, 1) << c.what;
 
@@ -122,6 +119,8 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"GFM.MLM", GFM->MLM, game.flow.MLM},    {"GFM.gameParent", GFM->gameParent, game.gameParent},
       {"GM.GFM", game.board.GM->GFM, GFM},     {"AM.GFM", game.flow.AM->GFM, GFM},
       {"UIM.GFM", game.flow.UIM->GFM, GFM},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
+      {"GM.bunnyScript", game.board.GM->bunnyScript, game.runner.bunny},
+      {"GM.SplineM", game.board.GM->SplineM, game.runner.spline},
   };
   for (const auto& r : references) {
     EXPECT_NE(r.made, nullptr) << r.what;

@@ -22,13 +22,6 @@
 namespace uitest {
 namespace {
 
-void ResetProgress() {
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
-}
-
 // The shipped art and tables are read once per test program.
 void UseShippedAssets() {
   static const bool loaded = [] {
@@ -56,7 +49,10 @@ UiWorld::UiWorld(int width, int height) {
   std::filesystem::create_directories(folder);
   eng::files::SetPersistentDataPath(folder.string());
   UseShippedAssets();
-  ResetProgress();
+  // The language lives in the process-wide tables; a device with no language of its own
+  // keeps whatever the last run chose.
+  eng::Localization::Shared().ChangeLanguage("en");
+  ResetSharedRecords();
   listener_ = eng::AddLogListener([this](const std::string& m, const std::string&) { log.push_back(m); });
   engine.random.InitState(11);
   backend = std::make_unique<eng::HeadlessBackend>(engine, width, height);
@@ -65,7 +61,7 @@ UiWorld::UiWorld(int width, int height) {
 
 UiWorld::~UiWorld() {
   eng::RemoveLogListener(listener_);
-  ResetProgress();
+  ResetSharedRecords();
   std::filesystem::remove_all(folder);
 }
 

@@ -88,24 +88,27 @@ TEST(ScreenLayouts, AResizedWindowGetsItsLayoutAndGoingBackRestoresTheScenes) {
   EXPECT_EQ(world.main.gameParent->localPosition, board);
 }
 
-// The pictures under a node, as one box.
-eng::Rect BoxOf(eng::Node& node) {
-  std::vector<eng::Sprite*> sprites;
-  node.GetComponentsInChildren<eng::Sprite>(sprites);
+// The box around the pictures of some sprites.
+template <class Sprites>
+eng::Rect Around(const Sprites& sprites) {
   eng::Rect box{};
   bool first = true;
   for (const eng::Sprite* s : sprites) {
     const eng::Rect r = UiWorld::PictureBox(*s);
-    if (first) {
-      box = r;
-      first = false;
-      continue;
-    }
-    const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
-    const float x1 = std::max(box.x + box.w, r.x + r.w), y1 = std::max(box.y + box.h, r.y + r.h);
+    const float x0 = first ? r.x : std::min(box.x, r.x), y0 = first ? r.y : std::min(box.y, r.y);
+    const float x1 = first ? r.x + r.w : std::max(box.x + box.w, r.x + r.w);
+    const float y1 = first ? r.y + r.h : std::max(box.y + box.h, r.y + r.h);
     box = {x0, y0, x1 - x0, y1 - y0};
+    first = false;
   }
   return box;
+}
+
+// The pictures under a node, as one box.
+eng::Rect BoxOf(eng::Node& node) {
+  std::vector<eng::Sprite*> sprites;
+  node.GetComponentsInChildren<eng::Sprite>(sprites);
+  return Around(sprites);
 }
 
 // The part of a box that shows in the view (for pictures meant to run off the screen's edges).
@@ -117,24 +120,14 @@ eng::Rect Clipped(const eng::Rect& r, const eng::Rect& view) {
 
 // The tiles on the board, as one box.
 eng::Rect TilesBox(const GameManager& GM) {
-  eng::Rect box{};
-  bool first = true;
+  std::vector<const eng::Sprite*> sprites;
   for (int x = 0; x < GM.gameTiles.size(); ++x) {
     for (int y = 0; y < GM.gameTiles.size(); ++y) {
       const Tiles* t = GM.gameTiles.At(x, y);
-      if (!t || !t->thisSprite) continue;
-      const eng::Rect r = UiWorld::PictureBox(*t->thisSprite);
-      if (first) {
-        box = r;
-        first = false;
-        continue;
-      }
-      const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
-      const float x1 = std::max(box.x + box.w, r.x + r.w), y1 = std::max(box.y + box.h, r.y + r.h);
-      box = {x0, y0, x1 - x0, y1 - y0};
+      if (t && t->thisSprite) sprites.push_back(t->thisSprite);
     }
   }
-  return box;
+  return Around(sprites);
 }
 
 // A scroll area's touch box in the world.

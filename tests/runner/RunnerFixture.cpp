@@ -9,8 +9,6 @@
 #include "board/GameManager.h"
 #include "board/SwipeManager.h"
 #include "board/Tiles.h"
-#include "data/LevelManager.h"
-#include "data/SaveManager.h"
 #include "engine/Files.h"
 #include "engine/SpriteCollection.h"
 
@@ -82,10 +80,7 @@ RunnerFixture::RunnerFixture() {
   std::string error;
   EXPECT_TRUE(eng::LoadSprites(assets.string(), error)) << error;
 
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
+  ResetSharedRecords();
 
   backend = std::make_unique<eng::HeadlessBackend>(engine);
   engine.random.InitState(7);
@@ -97,10 +92,7 @@ RunnerFixture::RunnerFixture() {
 }
 
 RunnerFixture::~RunnerFixture() {
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
+  ResetSharedRecords();
   std::filesystem::remove_all(root);
 }
 

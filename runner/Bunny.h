@@ -147,6 +147,9 @@ class Bunny : public eng::Node {
   GameManager& Level() const;
   // The sound player, or null while the scene has none.
   AudioManager* Sound() const;
+  // Grows the runner by `rate` times desiredScale per fixed step while |scale x| is below
+  // `until`, then sets desiredScale exactly (routine).
+  eng::Routine GrowToDesiredScale(float rate, float until);
   // Puts the runner on the curve (world point).
   void PlaceAt(float t, int tile);
   // Whether an eating clip plays.

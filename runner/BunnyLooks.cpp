@@ -82,15 +82,19 @@ void Bunny::RotateBunnyOnStart() {
   }
 }
 
-eng::Routine Bunny::ShowBunny() {
-  if (timeText) timeText->text.clear();
-  desiredScale = desiredScale * 0.5f;
+eng::Routine Bunny::GrowToDesiredScale(float rate, float until) {
   const float d = eng::Time::fixedDeltaTime;
-  while (std::fabs(localScale.x) < 0.45f) {
-    localScale = localScale + eng::Vec3{desiredScale.x * 10 * d, desiredScale.y * 10 * d, 0};
+  while (std::fabs(localScale.x) < until) {
+    localScale = localScale + eng::Vec3{desiredScale.x * rate * d, desiredScale.y * rate * d, 0};
     co_await eng::NextFrame{};
   }
   localScale = desiredScale;
+}
+
+eng::Routine Bunny::ShowBunny() {
+  if (timeText) timeText->text.clear();
+  desiredScale = desiredScale * 0.5f;
+  co_await StartRoutine(GrowToDesiredScale(10, 0.45f), "GrowToHalfSize");
   waiting = true;
   StartRoutine(WaitingOnStart(), "WaitingOnStart");
 }
@@ -124,12 +128,7 @@ eng::Routine Bunny::WaitingOnStart() {
 
 eng::Routine Bunny::ShowFullSizedBunny() {
   desiredScale = desiredScale * 2.0f;
-  const float d = eng::Time::fixedDeltaTime;
-  while (std::fabs(localScale.x) < 0.95f) {
-    localScale = localScale + eng::Vec3{desiredScale.x * 5 * d, desiredScale.y * 5 * d, 0};
-    co_await eng::NextFrame{};
-  }
-  localScale = desiredScale;
+  co_await StartRoutine(GrowToDesiredScale(5, 0.95f), "GrowToFullSize");
 }
 
 eng::Routine Bunny::RotateBunny() {

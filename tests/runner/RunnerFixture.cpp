@@ -1,7 +1,7 @@
 // The runner scene fixture: folders and packaged data, the scene, frames, one finger, sounds.
 #include "RunnerFixture.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <fstream>
 
@@ -60,13 +60,9 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 RunnerFixture::RunnerFixture() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "lilypath-runner-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  root = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(root);
+  std::string folder = (std::filesystem::temp_directory_path() / "lilypath-runner-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) throw std::runtime_error("no temporary folder for " + folder);
+  root = folder;
   const std::filesystem::path assets = root / "assets";
   std::filesystem::create_directories(root / "data");
   std::filesystem::create_directories(assets);

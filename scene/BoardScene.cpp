@@ -37,8 +37,10 @@ constexpr eng::Vec3 kCarrotOffset{-0.07f, 0.7f, 0};
 constexpr eng::Vec2 kCellArea{tiles::kCellWidth, tiles::kCellHeight};
 constexpr eng::Vec2 kCellAreaOffset{0, (0.85f - 1.0f) / 2};
 // The carrot's contact area, round its foot at the tile's middle: the carrot eater reaches it
-// while the runner crosses the middle of the tile, never from a neighbouring cell.
-constexpr float kCarrotAreaRadius = 0.35f;
+// while the runner crosses the middle of the tile, never from a neighbouring cell. The eater
+// sits above the runner's feet, so on a corner that opens upward it passes some 0.7 from the
+// middle: the two areas together must reach that far.
+constexpr float kCarrotAreaRadius = 0.45f;
 
 // The picture ids of a kind, by rotation.
 std::vector<int> SpriteIds(int first, TileKind kind) {

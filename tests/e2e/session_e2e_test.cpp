@@ -61,8 +61,8 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndASlideThatWinsItWithItsCar
   const std::string bytes = Slurp(Data("localFiles/bunny_save.dat"));
   const Save save = nrbf::DecodeSave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   ASSERT_GE(save.yummyLevelsSave.size(), 2u);
-  EXPECT_EQ(save.yummyLevelsSave[0].mrkvas, 2);
-  EXPECT_EQ(save.totalYummyMrkvas, 2);
+  EXPECT_EQ(save.yummyLevelsSave[0].mrkvas, 3) << "all three carrots lie on the path";
+  EXPECT_EQ(save.totalYummyMrkvas, 3);
   EXPECT_EQ(save.nextStarLevel, 2);
   EXPECT_EQ(save.yummyLevelsSave[1].locked, 0) << "level 2 opened";
 }

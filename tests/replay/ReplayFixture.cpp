@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "board/GameManager.h"
-#include "board/LoadedLevelManager.h"
 #include "board/SwipeManager.h"
 #include "board/TileRules.h"
 #include "board/Tiles.h"
@@ -15,7 +14,9 @@
 #include "engine/Files.h"
 #include "engine/Localization.h"
 #include "flow/GameFlowManager.h"
+#include "runner/Bunny.h"
 #include "ui/LevelSelectionButton.h"
+#include "ui/UIManager.h"
 
 namespace replaytest {
 
@@ -26,6 +27,11 @@ namespace {
 constexpr int kStartFrames = 600;
 constexpr int kSlideFrames = 120;
 constexpr int kHintFrames = 600;
+// Frames allowed for the won sequence to reach its panel (a 3 s walk, falling tiles, the
+// recording, the panel's slide), and for the runner to reach a tile in a moving level (the 6 s
+// countdown, then 2 s a tile).
+constexpr int kResultFrames = 900;
+constexpr int kRunnerFrames = 60 * 60;
 
 // Finger travel, world units from the tile, one frame each: decides the direction after 0.3,
 // then pulls the tile past the commit distance on either board size (0.5 local units are
@@ -74,20 +80,14 @@ ReplayFixture::ReplayFixture() {
   eng::files::SetPersistentDataPath(root.string());
   eng::files::SetAssetsPath(assets);
 
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
+  ResetSharedRecords();
 
   engine.random.InitState(7);
   scene = BuildMainScene(engine);
 }
 
 ReplayFixture::~ReplayFixture() {
-  LevelManager::classicLevelsList.clear();
-  LevelManager::yummyLevelsList.clear();
-  LevelManager::movingLevelsList.clear();
-  SaveManager::ReturnSaveFile() = Save();
+  ResetSharedRecords();
   std::filesystem::remove_all(root);
 }
 
@@ -136,10 +136,7 @@ LevelUnderTest ReplayFixture::Describe(int mode, int number) const {
     if (const OneYummyLevel* r = mode == kYummy ? RecordAt(LevelManager::yummyLevelsList, number) : nullptr)
       level.carrots = static_cast<int>(std::count_if(r->tiles.begin(), r->tiles.end(), [](const YummyLevelTile& t) { return t.mrkva; }));
   }
-  for (const SolutionStep& s : level.steps) {
-    level.slides += s.wait ? 0 : 1;
-    level.hasWaits = level.hasWaits || s.wait;
-  }
+  for (const SolutionStep& s : level.steps) level.slides += s.wait ? 0 : 1;
   return level;
 }
 
@@ -194,65 +191,96 @@ bool ReplayFixture::Swipe(int gameId, int side) {
   return Settle();
 }
 
-std::string ReplayFixture::CheckResult(const LevelUnderTest& level) const {
-  const GameManager& GM = *board.GM;
-  const int moves = static_cast<int>(GM.movesHistory.size());
-  if (level.mode != kYummy && moves != level.movesForThreeMrkvas)
-    return std::to_string(moves) + " moves, but three carrots are set for " + std::to_string(level.movesForThreeMrkvas);
+std::string ReplayFixture::CheckPath(const LevelUnderTest& level) const {
   if (level.mode != kYummy) return "";
-
   if (level.carrots != 3) return "the record places " + std::to_string(level.carrots) + " carrots, not 3";
+  const GameManager& GM = *board.GM;
   tiles::WalkBoard walkBoard;
   const tiles::PathWalk walk = WalkOfBoard(GM.gameTiles, walkBoard);
-  if (!walk.reachesEnd) return "the tile rules find no path where the game found one";
-  int eaten = 0;
+  if (!walk.reachesEnd) return "the tile rules find no path from the start where the game found one";
+  int onPath = 0;
   for (int i = 0; i < walk.pathCount; ++i) {
     const tiles::Cell c = tiles::CellOfIndex(walk.cells[static_cast<std::size_t>(i)], walkBoard.size);
     const Tiles* t = GM.gameTiles.At(c.x, c.y);
-    eaten += t && t->mrkva ? 1 : 0;
+    onPath += t && t->mrkva ? 1 : 0;
   }
-  return eaten == 3 ? "" : "the path passes " + std::to_string(eaten) + " of the 3 carrots";
+  return onPath == 3 ? "" : "the path passes " + std::to_string(onPath) + " of the 3 carrots";
+}
+
+std::string ReplayFixture::AwaitResult(const LevelUnderTest& level) {
+  const GameManager& GM = *board.GM;
+  if (!StepUntil([&] { return UIManager::Shown(flow.UIM->gameWon); }, kResultFrames))
+    return "the won sequence did not reach the result panel";
+  if (Lost() != 0) return "the level was lost";
+  const int moves = static_cast<int>(GM.movesHistory.size());
+  if (level.mode != kYummy && moves != level.movesForThreeMrkvas)
+    return std::to_string(moves) + " moves, but three carrots are set for " + std::to_string(level.movesForThreeMrkvas);
+  if (GM.collectedStars != 3) return "won with " + std::to_string(GM.collectedStars) + " carrots";
+  const Save& save = SaveManager::ReturnSaveFile();
+  const std::vector<OneSaveLevel>* lists[] = {&save.classicLevelsSave, &save.yummyLevelsSave, &save.movingLevelsSave};
+  const std::vector<OneSaveLevel>& saved = *lists[level.mode];
+  const std::size_t i = static_cast<std::size_t>(level.number - 1);
+  if (i >= saved.size() || saved[i].mrkvas != 3 || saved[i].moves != moves)
+    return "the save does not hold the win with 3 carrots and " + std::to_string(moves) + " moves";
+  return "";
+}
+
+bool ReplayFixture::AwaitRunner(int tile) {
+  const Bunny& bunny = *board.GM->bunnyScript;
+  // The runner stands in the middle of the tile, as the hint's waits leave it: the piece it
+  // came from is behind it and free to move.
+  return StepUntil([&] { return bunny.tileProgress > tile || (bunny.tileProgress == tile && bunny.progress >= 0.5f); },
+                   kRunnerFrames);
 }
 
 std::string ReplayFixture::PlaySwipes(const LevelUnderTest& level) {
   GameManager& GM = *board.GM;
   if (level.steps.empty()) return "no stored solution";
+  // A mode's first level teaches with its hint, which starts by itself.
+  if (GM.enabledHint) return FollowHint(level);
   if (GM.PathFinder()) return "solved at the start";
-  int made = 0;
+  int made = 0, runnerTile = 0;
   for (const SolutionStep& s : level.steps) {
-    if (s.wait) continue;
-    if (Won() != 0)
-      return "the path is complete after " + std::to_string(made) + " of " + std::to_string(level.slides) + " moves";
+    if (Won() + Lost() != 0)
+      return std::string(Won() ? "the path is complete" : "the level was lost") + " after " + std::to_string(made) +
+             " of " + std::to_string(level.slides) + " moves";
+    if (s.wait) {
+      // The solution's waits add up to the tile the runner must have reached.
+      runnerTile += s.tiles;
+      if (!AwaitRunner(runnerTile)) return "the runner never reached tile " + std::to_string(runnerTile);
+      continue;
+    }
     if (!Swipe(s.id, s.move)) return "move " + std::to_string(made + 1) + " (" + StepText(s) + ") could not be made";
     ++made;
     const bool recorded = static_cast<int>(GM.movesHistory.size()) == made && GM.movesHistory.back().id == s.id &&
                           GM.movesHistory.back().move == s.move;
     if (!recorded) return "move " + std::to_string(made) + " (" + StepText(s) + ") did not apply";
   }
-  // A level whose solution waits for the runner completes its path from the runner's tile,
-  // which needs the runner walking: its result is checked by the hint playback play.
-  if (level.hasWaits) return Won() == 0 ? "" : "won without the runner passing its pieces";
-  // In a moving level the runner may already be walking: the level is won when it arrives.
+  // A path completed ahead of a walking runner may be found only as the runner moves on.
   StepUntil([&] { return Won() + Lost() != 0; }, kHintFrames);
-  if (Won() != 1) return "the path is not complete after the last move";
-  return CheckResult(level);
+  if (Won() != 1) return Lost() ? "the level was lost" : "the path is not complete after the last move";
+  if (std::string fault = CheckPath(level); !fault.empty()) return fault;
+  return AwaitResult(level);
 }
 
 std::string ReplayFixture::PlayHint(const LevelUnderTest& level) {
-  GameManager& GM = *board.GM;
   if (level.steps.empty()) return "no stored solution";
-  if (GM.PathFinder()) return "solved at the start";
+  if (board.GM->PathFinder()) return "solved at the start";
   flow.HM->currentHintCount = flow.HM->maximumHintCount;
   flow.GFM->ShowHint();
+  return FollowHint(level);
+}
+
+std::string ReplayFixture::FollowHint(const LevelUnderTest& level) {
+  GameManager& GM = *board.GM;
   int made = 0;
-  for (std::size_t i = 0; i < level.steps.size(); ++i) {
-    const SolutionStep& s = level.steps[i];
+  for (const SolutionStep& s : level.steps) {
     if (s.wait) continue;  // the playback walks the runner itself
     const bool shown = StepUntil(
         [&] {
           const int id = level.mode == kMoving ? GM.movingMove.id : GM.move.id;
           const int move = level.mode == kMoving ? GM.movingMove.move : GM.move.move;
-          return GM.hand->activeSelf() && id == s.id && move == s.move;
+          return (GM.hand->activeSelf() && id == s.id && move == s.move) || Won() + Lost() != 0;
         },
         kHintFrames);
     if (Won() + Lost() != 0)
@@ -263,14 +291,10 @@ std::string ReplayFixture::PlayHint(const LevelUnderTest& level) {
     if (static_cast<int>(GM.movesHistory.size()) != made)
       return "the hint did not take move " + std::to_string(made) + " (" + StepText(s) + ")";
   }
-  if (!StepUntil([&] { return Won() + Lost() != 0; }, kHintFrames))
-    return "the hint did not end the level after its last step";
-  if (Won() != 1) {
-    // Without the runner walking, a solution that moves a piece the runner has passed leaves
-    // a gap behind the start tile: those levels can only be won once the runner walks.
-    return level.hasWaits ? "" : "the hint ended in a lost level";
-  }
-  return CheckResult(level);
+  if (!StepUntil([&] { return Won() + Lost() != 0; }, kHintFrames)) return "the hint did not end the level after its last step";
+  if (Won() != 1) return "the hint ended in a lost level";
+  if (std::string fault = CheckPath(level); !fault.empty()) return fault;
+  return AwaitResult(level);
 }
 
 }  // namespace replaytest

@@ -31,7 +31,6 @@ struct LevelUnderTest {
   int number = 0;                      // from 1
   std::vector<SolutionStep> steps;
   int slides = 0;                      // steps that slide a tile
-  bool hasWaits = false;
   int movesForThreeMrkvas = -1;        // classic and moving records
   int carrots = 0;                     // carrot tiles of a yummy record
 };
@@ -59,11 +58,12 @@ class ReplayFixture : public ::testing::Test {
   std::string OpenNextLevel();
 
   // Plays the level by the player's swipes alone: not solved at the start, every slide of the
-  // solution applies, the path completes with the last slide and not before, with the moves
-  // for three carrots; a yummy path passes all carrots. Waits are no-ops here. "" or the fault.
+  // solution applies, the path completes with the last slide and not before; a yummy path
+  // passes all carrots; the win earns three carrots. At a wait the player lets the runner walk
+  // on (moving levels start it after the countdown). "" or the fault.
   std::string PlaySwipes(const LevelUnderTest& level);
   // Starts the game's hint playback and makes each move it shows, as a player would; the
-  // playback must take every move and end the level with a win. "" or the fault.
+  // playback must take every move and end the level with a three-carrot win. "" or the fault.
   std::string PlayHint(const LevelUnderTest& level);
 
   void Step(int frames = 1);
@@ -86,8 +86,15 @@ class ReplayFixture : public ::testing::Test {
   bool Settle();
   // The level's start-up has ended on level `number` of the current mode.
   bool AwaitLevelStart(int number);
-  // Faults of the finished board: move count against the three-carrot bound, yummy carrots.
-  std::string CheckResult(const LevelUnderTest& level) const;
+  // Makes each move the running hint playback shows, then awaits the result. "" or the fault.
+  std::string FollowHint(const LevelUnderTest& level);
+  // A yummy path just completed passes all three carrots. "" or the fault.
+  std::string CheckPath(const LevelUnderTest& level) const;
+  // The won sequence ends on the won panel with three carrots, for the moves of the three-carrot
+  // bound, and the save holds that result. "" or the fault.
+  std::string AwaitResult(const LevelUnderTest& level);
+  // Steps until the runner stands in the middle of curve tile `tile` or beyond.
+  bool AwaitRunner(int tile);
   eng::Vec2 Screen(eng::Vec2 world) const;
   // How often the current level was won and lost since its start-up ended.
   int Won() const;

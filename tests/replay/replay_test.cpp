@@ -1,6 +1,7 @@
 // [replay] Every shipped level of every mode played from its stored solution through the real
 // game: the shipped files parsed at start-up, each level opened as the menus open it, its
-// moves made as real swipes, alone or under the game's hint playback, up to a three-carrot win.
+// moves made as real swipes, alone (moving levels with the countdown and the runner walking) or
+// under the game's hint playback, up to the won panel with three carrots and the save holding it.
 #include <sstream>
 
 #include "ReplayFixture.h"
@@ -34,23 +35,17 @@ TEST_P(ReplayTest, EveryLevelIsWonWithThreeCarrots) {
   ASSERT_EQ(HintCount(c.mode), kLevelsPerMode) << "one stored solution per level";
 
   std::ostringstream faults;
-  int faulty = 0, waitingForRunner = 0;
+  int faulty = 0;
   for (int number = 1; number <= kLevelsPerMode; ++number) {
     const LevelUnderTest level = Describe(c.mode, number);
     std::string fault = number == 1 ? OpenFirstLevel(c.mode) : OpenNextLevel();
     if (fault.empty()) fault = c.play == Play::Swipes ? PlaySwipes(level) : PlayHint(level);
-    waitingForRunner += level.hasWaits ? 1 : 0;
     if (fault.empty()) continue;
     ++faulty;
     faults << "\n  " << ModeName(c.mode) << " level " << number << ": " << fault;
     board.GM->HideHint();  // a hint left waiting must not play on into the next level
   }
   EXPECT_EQ(faulty, 0) << faults.str();
-  // Solutions with waits win only while the runner walks; until it does, their board part is
-  // what is checked (every move applies, no early win).
-  if (waitingForRunner > 0)
-    std::cout << "[ replay  ] " << waitingForRunner << " " << ModeName(c.mode)
-              << " levels wait for the runner: their win is not checked yet\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(kCases),

@@ -58,3 +58,14 @@ function(lp_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
   lp_warnings(${name})
 endfunction()
+
+# lp_add_subdirectories(): adds every folder below the current one that has its own
+# CMakeLists.txt (one test area, benchmark area or tool each).
+function(lp_add_subdirectories)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
+      add_subdirectory(${entry})
+    endif()
+  endforeach()
+endfunction()

@@ -32,7 +32,8 @@ void GameFlowManager::LoadLevel(const LevelSelectionButton& btn) {
 }
 
 void GameFlowManager::ShowLevelsMenu() {
-  if (UIManager::Shown(UIM->gameWon)) UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
+  // Also while it still slides in: its buttons work from the start.
+  if (UIM->ResultPanelUp()) UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
   if (GM->enabledHint) GM->enabledHint = false;
   UIM->ShowMenu(GM->typeOfThisLevel + 1);
   UIM->TriggerGame();
@@ -53,7 +54,7 @@ eng::Routine GameFlowManager::RestartLevel() {
   }
   GM->RestartLevel();
   co_await eng::EndOfFrame{};
-  if (UIManager::Shown(UIM->gameWon)) co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
+  if (UIM->ResultPanelUp()) co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
   co_await UIM->StartRoutine(UIM->AnimGoOrComplCoroutine(true), "AnimGoOrComplCoroutine");
 }
 

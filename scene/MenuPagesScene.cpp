@@ -31,7 +31,9 @@ struct ModeButton {
 // Touch box of a mode button, and where its parts sit on it.
 constexpr eng::Vec2 kModeBox{7.6f, 2.0f};
 constexpr Vec3 kModeLabel{-1.85f, 0.32f, 0}, kModeCarrot{-1.6f, -0.48f, 0}, kModeCount{-1.2f, -0.48f, 0};
-constexpr Vec3 kModeBadge{2.95f, 0.05f, 0}, kModePadlock{2.75f, 0.05f, 0}, kPadlockText{0, -0.12f, 0};
+// The label leaves room on the right for the padlock or the badge, even for "En movimiento".
+constexpr Vec3 kModeBadge{2.95f, 0.05f, 0}, kModePadlock{3.05f, 0.05f, 0}, kPadlockText{0, -0.12f, 0};
+constexpr float kModeLabelSize = 5.6f, kPadlockScale = 0.65f;
 
 // Makes one mode button; a lockable mode gets its locked look, padlock and lock animator.
 eng::Node& MakeModeButton(Build& b, eng::Node* parent, const ModeButton& m, LevelSelectionPage& page,
@@ -47,14 +49,14 @@ eng::Node& MakeModeButton(Build& b, eng::Node* parent, const ModeButton& m, Leve
                                     order::kPageContent + 1, kModeCount);
   page.badge = &kit.Picture(&unlocked, "Badge", m.badge, order::kPageContent + 2, kModeBadge, 0.72f);
   eng::TextMesh& label = kit.Text(&button, "Label", "",
-                                  {6.5f, colour::kWhite, eng::TextAnchor::MiddleLeft, eng::TextAlign::Left},
+                                  {kModeLabelSize, colour::kWhite, eng::TextAnchor::MiddleLeft, eng::TextAlign::Left},
                                   order::kPageContent + 3, kModeLabel);
   b.LcM.*m.label = &label;
   if (!lockable) return button;
 
   eng::Node& locked = kit.Group(&button, "Locked");
   kit.Picture(&locked, "Face", m.lockedFace, order::kPageContent + 1);
-  eng::Node& padlock = kit.Group(&locked, "Padlock", kModePadlock, 0.78f);
+  eng::Node& padlock = kit.Group(&locked, "Padlock", kModePadlock, kPadlockScale);
   eng::Sprite& padlockPicture = kit.Picture(&padlock, "Picture", art::kPadlock, order::kPageContent + 2);
   eng::TextMesh& progress = kit.Text(&padlock, "Progress", "0 / 0", {4.0f, colour::kInk}, order::kPageContent + 3,
                                      kPadlockText);

@@ -45,6 +45,12 @@ void UIManager::OnCreated() {
 
 bool UIManager::Shown(const eng::Node* panel) { return panel && panel->localPosition == kCentre; }
 
+bool UIManager::ResultPanelUp() const {
+  if (!gameWon) return false;
+  const Vec3 at = gameWon->localPosition;
+  return at != winPos * -1 && at != kLeft;
+}
+
 void UIManager::InitialPlacement() {
   logo->localPosition = kLogoStart;
   firstModeButton->localPosition = kFirstButtonStart;

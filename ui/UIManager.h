@@ -139,6 +139,9 @@ class UIManager : public eng::Node {
   void InitialPlacement();
   // True when a panel is at its shown place, local (0, 0, 0).
   static bool Shown(const eng::Node* panel);
+  // True while the result panel is anywhere but at one of its resting places off-screen:
+  // shown, or still sliding in (its buttons work while it slides).
+  bool ResultPanelUp() const;
 
  protected:
   void OnCreated() override;

@@ -251,5 +251,20 @@ TEST_F(HudTest, AFlyingTextEntersFromTheLeftStaysInTheMiddleAndLeavesToTheRight)
   EXPECT_EQ(text.localPosition, (Vec3{-12, 0, 0}));
 }
 
+TEST_F(HudTest, LeavingWhileTheResultPanelStillSlidesInTakesItAway) {
+  world.StartGame();
+  world.EnterLevel(1, 2);
+  GM().collectedStars = 0;
+  const eng::RoutineHandle lost = UIM().StartRoutine(UIM().ShowGameLost(), "ShowGameLost");
+  // The panel's routine is over a little before its slide: a quick player taps in between.
+  world.Await(lost, 60, "the lost panel's routine");
+  ASSERT_FALSE(UIManager::Shown(UIM().gameWon)) << "still on its way in";
+  world.Tap(*UIM().levels);
+  world.Step(60);
+  EXPECT_TRUE(UIM().menuObjects[UIManager::kYummyLevels]->activeSelf());
+  EXPECT_FALSE(world.AnyPictureInView(*UIM().gameWon)) << "nothing of the panel stays over the page";
+  EXPECT_FALSE(UIM().ResultPanelUp());
+}
+
 }  // namespace
 }  // namespace uitest

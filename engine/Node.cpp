@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/Error.h"
 #include "engine/Log.h"
@@ -13,6 +14,29 @@ namespace eng {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Lists of the nodes whose activation changed, one per nesting level (an OnEnable hook may
+// activate other nodes), kept between calls so switching objects on and off while playing
+// does not allocate. A deque, because growing it must not move the lists still in use.
+std::deque<std::vector<Node*>> activationLists;
+std::size_t activationDepth = 0;
+
+// Lends the list of the current nesting level for the length of one activation change.
+class ActivationList {
+ public:
+  ActivationList() {
+    if (activationLists.size() <= activationDepth) activationLists.emplace_back();
+    list_ = &activationLists[activationDepth++];
+    list_->clear();
+  }
+  ~ActivationList() { --activationDepth; }
+  ActivationList(const ActivationList&) = delete;
+  ActivationList& operator=(const ActivationList&) = delete;
+  std::vector<Node*>& get() { return *list_; }
+
+ private:
+  std::vector<Node*>* list_;
+};
 
 Vec2 Turn(Vec2 v, float degrees) {
   if (degrees == 0) return v;
@@ -61,7 +85,8 @@ void Node::NotifyActivation(const std::vector<Node*>& changed, bool nowActive) {
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  std::vector<Node*> changed;
+  ActivationList list;
+  std::vector<Node*>& changed = list.get();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true, changed);
   if (!changed.empty()) NotifyActivation(changed, activeInHierarchy_);
 }
@@ -95,7 +120,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     localRotation = worldRotation - (parent_ ? parent_->rotation() : 0);
     SetPosition(worldPosition);
   }
-  std::vector<Node*> changed;
+  ActivationList list;
+  std::vector<Node*>& changed = list.get();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true, changed);
   if (!changed.empty()) NotifyActivation(changed, activeInHierarchy_);
 }

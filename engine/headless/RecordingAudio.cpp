@@ -27,13 +27,13 @@ double OggLength(const std::string& path) {
 
 // Length of a WAV file in seconds; negative when it cannot be read.
 double WavLength(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return -1;
+  if (!SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) return -1;
   SDL_FreeWAV(data);
-  const double frameBytes = double(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  return frameBytes > 0 && spec.freq > 0 ? bytes / frameBytes / spec.freq : -1;
+  const double frameBytes = double(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+  return frameBytes > 0 && wav.freq > 0 ? bytes / frameBytes / wav.freq : -1;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 using soundtest::MakeWav;
-using soundtest::WavSpec;
+using soundtest::WavFormat;
 
 std::optional<eng::PcmClip> Decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
   return eng::DecodeClip({bytes.data(), bytes.size()}, error);
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> ShippedClick() {
 TEST(ClipDecoder, ReadsEveryWavEncodingItAccepts) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavFormat wav;
     std::vector<std::int16_t> expected;  // first samples after conversion to 16 bits
   };
   const Case cases[] = {
@@ -42,7 +42,7 @@ TEST(ClipDecoder, ReadsEveryWavEncodingItAccepts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
-    const std::optional<eng::PcmClip> clip = Decode(MakeWav(c.spec), error);
+    const std::optional<eng::PcmClip> clip = Decode(MakeWav(c.wav), error);
     if (c.expected.empty()) {
       // The reader wants the format before the data; a file the other way round is refused
       // with a message rather than read wrongly.
@@ -51,8 +51,8 @@ TEST(ClipDecoder, ReadsEveryWavEncodingItAccepts) {
       continue;
     }
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->channels, c.spec.channels);
-    EXPECT_EQ(clip->rate, static_cast<int>(c.spec.rate));
+    EXPECT_EQ(clip->channels, c.wav.channels);
+    EXPECT_EQ(clip->rate, static_cast<int>(c.wav.rate));
     EXPECT_EQ(clip->samples, c.expected);
   }
 }
@@ -61,14 +61,14 @@ TEST(ClipDecoder, RefusesBadFilesWithAMessage) {
   // A file of `bytes` zero bytes of data under the given header fields.
   const auto withData = [](std::uint16_t encoding, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                            std::size_t bytes, std::uint16_t subEncoding = 1) {
-    WavSpec spec;
-    spec.encoding = encoding;
-    spec.channels = channels;
-    spec.rate = rate;
-    spec.bits = bits;
-    spec.subEncoding = subEncoding;
-    spec.data.assign(bytes, 0);
-    return MakeWav(spec);
+    WavFormat wav;
+    wav.encoding = encoding;
+    wav.channels = channels;
+    wav.rate = rate;
+    wav.bits = bits;
+    wav.subEncoding = subEncoding;
+    wav.data.assign(bytes, 0);
+    return MakeWav(wav);
   };
   std::vector<std::uint8_t> cutShort = withData(1, 1, 8000, 16, 400);
   cutShort.resize(cutShort.size() - 100);

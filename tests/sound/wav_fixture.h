@@ -8,7 +8,7 @@
 namespace soundtest {
 
 // The header fields of a WAV file to build; `data` is the data chunk's bytes as they stand.
-struct WavSpec {
+struct WavFormat {
   std::uint16_t encoding = 1;  // 1 PCM, 3 float, 0xFFFE extensible
   std::uint16_t channels = 1;
   std::uint32_t rate = 8000;
@@ -30,19 +30,19 @@ inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-inline std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
+inline std::vector<std::uint8_t> MakeWav(const WavFormat& wav) {
   std::vector<std::uint8_t> format;
-  PutU16(format, spec.encoding);
-  PutU16(format, spec.channels);
-  PutU32(format, spec.rate);
-  PutU32(format, spec.rate * spec.channels * spec.bits / 8);
-  PutU16(format, static_cast<std::uint16_t>(spec.channels * spec.bits / 8));
-  PutU16(format, spec.bits);
-  if (spec.encoding == 0xFFFE) {
+  PutU16(format, wav.encoding);
+  PutU16(format, wav.channels);
+  PutU32(format, wav.rate);
+  PutU32(format, wav.rate * wav.channels * wav.bits / 8);
+  PutU16(format, static_cast<std::uint16_t>(wav.channels * wav.bits / 8));
+  PutU16(format, wav.bits);
+  if (wav.encoding == 0xFFFE) {
     PutU16(format, 22);  // size of the extension
-    PutU16(format, spec.bits);
+    PutU16(format, wav.bits);
     PutU32(format, 0);  // channel mask
-    PutU16(format, spec.subEncoding);
+    PutU16(format, wav.subEncoding);
     for (int i = 0; i < 14; ++i) format.push_back(0);  // rest of the sub-format GUID
   }
   std::vector<std::uint8_t> chunks;
@@ -53,11 +53,11 @@ inline std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
   };
   const auto data = [&] {
     PutTag(chunks, "data");
-    PutU32(chunks, static_cast<std::uint32_t>(spec.data.size()));
-    chunks.insert(chunks.end(), spec.data.begin(), spec.data.end());
-    if (spec.data.size() % 2 != 0) chunks.push_back(0);
+    PutU32(chunks, static_cast<std::uint32_t>(wav.data.size()));
+    chunks.insert(chunks.end(), wav.data.begin(), wav.data.end());
+    if (wav.data.size() % 2 != 0) chunks.push_back(0);
   };
-  if (spec.formatFirst) {
+  if (wav.formatFirst) {
     fmt();
     data();
   } else {
@@ -74,10 +74,10 @@ inline std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
 
 // `frames` frames of 16-bit mono silence at `rate`: a clip of known length.
 inline std::vector<std::uint8_t> SilentWav(std::uint32_t rate, std::size_t frames) {
-  WavSpec spec;
-  spec.rate = rate;
-  spec.data.assign(frames * 2, 0);
-  return MakeWav(spec);
+  WavFormat wav;
+  wav.rate = rate;
+  wav.data.assign(frames * 2, 0);
+  return MakeWav(wav);
 }
 
 }  // namespace soundtest

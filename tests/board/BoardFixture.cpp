@@ -116,12 +116,7 @@ void BoardFixture::Step(int frames) {
 
 void BoardFixture::Settle(int limit) {
   auto busy = [this] {
-    if (board.swipe->ExecMoveRunning()) return true;
-    const TileGrid& g = board.GM->gameTiles;
-    for (int x = 0; x < g.size(); ++x)
-      for (int y = 0; y < g.size(); ++y)
-        if (const Tiles* t = g.At(x, y); t && t->Sliding()) return true;
-    return false;
+    return board.swipe->ExecMoveRunning() || board.GM->TileSliding();
   };
   for (int i = 0; i < limit && busy(); ++i) Step();
   ASSERT_FALSE(busy()) << "the board did not settle";

@@ -162,12 +162,7 @@ void FlowFixture::OpenLevel(int mode, int number) {
 
 void FlowFixture::Settle() {
   auto busy = [this] {
-    if (board.swipe->ExecMoveRunning()) return true;
-    const TileGrid& g = board.GM->gameTiles;
-    for (int x = 0; x < g.size(); ++x)
-      for (int y = 0; y < g.size(); ++y)
-        if (const Tiles* t = g.At(x, y); t && t->Sliding()) return true;
-    return false;
+    return board.swipe->ExecMoveRunning() || board.GM->TileSliding();
   };
   StepUntil([&] { return !busy(); }, 120, "the board settling");
   Step(2);

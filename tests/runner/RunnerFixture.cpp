@@ -164,12 +164,7 @@ void RunnerFixture::ShuttleMoves(int moves) {
 
 void RunnerFixture::Settle() {
   auto busy = [this] {
-    if (board.swipe->ExecMoveRunning()) return true;
-    const TileGrid& g = GM().gameTiles;
-    for (int x = 0; x < g.size(); ++x)
-      for (int y = 0; y < g.size(); ++y)
-        if (const Tiles* t = g.At(x, y); t && t->Sliding()) return true;
-    return false;
+    return board.swipe->ExecMoveRunning() || GM().TileSliding();
   };
   StepUntil([&] { return !busy(); }, 120, "the board settling");
 }

@@ -19,7 +19,7 @@ struct Partial {
 };
 
 // A struck bar: decaying sine partials plus a short tap of filtered noise for the mallet.
-Buffer StruckBar(const NoteSpec& note, Random& random, const Partial* partials, int count, double seconds,
+Buffer StruckBar(const ToneParams& note, Random& random, const Partial* partials, int count, double seconds,
                  double malletHz) {
   Buffer out(Frames(seconds), 0.0);
   for (int p = 0; p < count; ++p) {
@@ -56,7 +56,7 @@ Buffer NoiseHit(Random& random, double seconds, Biquad::Kind kind, double hz, do
 
 }  // namespace
 
-Buffer Flute(const NoteSpec& note, Random& random) {
+Buffer Flute(const ToneParams& note, Random& random) {
   const Adsr env{0.045, 0.25, 0.8, 0.18};
   Buffer out(Frames(env.Length(note.held)), 0.0);
   Oscillator tone(Wave::Sine, random.Uniform());
@@ -77,20 +77,20 @@ Buffer Flute(const NoteSpec& note, Random& random) {
   return out;
 }
 
-Buffer Marimba(const NoteSpec& note, Random& random) {
+Buffer Marimba(const ToneParams& note, Random& random) {
   // Tuned marimba bars ring at 1, 4 and about 10 times the fundamental.
   static constexpr Partial kPartials[] = {{1.0, 1.0, 0.42}, {4.0, 0.3, 0.06}, {9.9, 0.08, 0.018}};
   return StruckBar(note, random, kPartials, 3, 1.3, 2500.0);
 }
 
-Buffer Bell(const NoteSpec& note, Random& random) {
+Buffer Bell(const ToneParams& note, Random& random) {
   // A glockenspiel bar's partials are not harmonic; that is what makes it sound like metal.
   static constexpr Partial kPartials[] = {
       {1.0, 1.0, 0.9}, {2.76, 0.45, 0.35}, {5.40, 0.22, 0.16}, {8.93, 0.1, 0.08}};
   return StruckBar(note, random, kPartials, 4, 2.2, 6000.0);
 }
 
-Buffer RoundBass(const NoteSpec& note, Random& random) {
+Buffer RoundBass(const ToneParams& note, Random& random) {
   const Adsr env{0.008, 0.3, 0.55, 0.09};
   Buffer out(Frames(env.Length(note.held)), 0.0);
   Oscillator fundamental(Wave::Sine, random.Uniform());
@@ -105,7 +105,7 @@ Buffer RoundBass(const NoteSpec& note, Random& random) {
   return out;
 }
 
-Buffer Pluck(const NoteSpec& note, Random& random) {
+Buffer Pluck(const ToneParams& note, Random& random) {
   // Karplus-Strong: a burst of noise circulates in a delay line one period long; averaging
   // neighbours in the loop takes half a sample, so the line is made that much shorter.
   const double period = static_cast<double>(kSampleRate) / note.hz - 0.5;
@@ -132,7 +132,7 @@ Buffer Pluck(const NoteSpec& note, Random& random) {
   return out;
 }
 
-Buffer Pad(const NoteSpec& note, Random& random) {
+Buffer Pad(const ToneParams& note, Random& random) {
   const Adsr env{0.4, 0.6, 0.8, 0.7};
   Buffer out(Frames(env.Length(note.held)), 0.0);
   // Three saws a few cents apart beat slowly against each other: a soft chorus.
@@ -149,7 +149,7 @@ Buffer Pad(const NoteSpec& note, Random& random) {
   return out;
 }
 
-Buffer Kick(const NoteSpec& note, Random& random) {
+Buffer Kick(const ToneParams& note, Random& random) {
   Buffer out(Frames(0.35), 0.0);
   Oscillator body(Wave::Sine);
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -163,7 +163,7 @@ Buffer Kick(const NoteSpec& note, Random& random) {
   return out;
 }
 
-Buffer Snare(const NoteSpec& note, Random& random) {
+Buffer Snare(const ToneParams& note, Random& random) {
   Buffer out = NoiseHit(random, 0.25, Biquad::Kind::BandPass, 1900.0, 0.7, 0.001, 0.06);
   Oscillator tone(Wave::Sine);
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -174,14 +174,14 @@ Buffer Snare(const NoteSpec& note, Random& random) {
   return out;
 }
 
-Buffer HiHat(const NoteSpec& note, Random& random) {
+Buffer HiHat(const ToneParams& note, Random& random) {
   Buffer out = NoiseHit(random, 0.1, Biquad::Kind::HighPass, 7500.0, 0.8, 0.0005, 0.02);
   for (double& s : out) s *= note.velocity;
   FadeEdges(out, 0.0, 0.02);
   return out;
 }
 
-Buffer Shaker(const NoteSpec& note, Random& random) {
+Buffer Shaker(const ToneParams& note, Random& random) {
   Buffer out = NoiseHit(random, 0.12, Biquad::Kind::BandPass, 6000.0, 1.2, 0.012, 0.03);
   for (double& s : out) s *= 1.5 * note.velocity;
   FadeEdges(out, 0.0, 0.02);

@@ -169,8 +169,8 @@ Buffer RenderLoop(const Score& score, unsigned seed) {
   for (const Track& track : score.tracks) {
     Random random(++trackSeed);
     for (const Note& note : track.notes) {
-      const NoteSpec spec{NoteHz(note.midi), note.beats * secondsPerBeat, note.velocity};
-      MixInto(mix, track.instrument(spec, random), Frames(note.beat * secondsPerBeat), track.gain);
+      const ToneParams tone{NoteHz(note.midi), note.beats * secondsPerBeat, note.velocity};
+      MixInto(mix, track.instrument(tone, random), Frames(note.beat * secondsPerBeat), track.gain);
     }
   }
   return FoldLoop(mix, Frames(score.Seconds()));

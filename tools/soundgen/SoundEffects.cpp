@@ -171,9 +171,9 @@ Buffer Jingle(int carrots) {
   Random random(6000 + static_cast<unsigned>(carrots));
   Buffer out;
   for (const Note& n : run) {
-    const NoteSpec spec{NoteHz(n.midi), n.beats * beat, n.velocity};
-    Put(out, Marimba(spec, random), n.beat * beat, 1.0);
-    Put(out, Bell(spec, random), n.beat * beat, 0.35);
+    const ToneParams tone{NoteHz(n.midi), n.beats * beat, n.velocity};
+    Put(out, Marimba(tone, random), n.beat * beat, 1.0);
+    Put(out, Bell(tone, random), n.beat * beat, 0.35);
   }
   for (const Note& n : chord) Put(out, Marimba({NoteHz(n.midi), 0.3, n.velocity}, random), n.beat * beat, 1.0);
   if (i == 2) {

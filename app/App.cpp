@@ -155,6 +155,7 @@ bool App::Start() {
     BuildDemoScene(*engine_);
   } else {
     game_ = BuildMainScene(*engine_);
+    if (options_.startupTimes) startupTimes_ = std::make_unique<StartupTimes>(options_.level.has_value());
     if (options_.level) OpenLevelAfterStartUp(*engine_, game_, *options_.level);
   }
   return true;
@@ -216,6 +217,7 @@ bool App::Frame() {
   } else {
     WindowFrame();
   }
+  if (startupTimes_ && startupTimes_->AfterFrame(game_)) return false;
   if (frameLimit_ > 0 && engine_->time.frameCount >= frameLimit_) return false;
   return !engine_->quitRequested();
 }

@@ -60,6 +60,7 @@ std::string UsageText() {
          "  --seed N               seed of the game's random numbers\n"
          "  --level MODE:N         open level N (from 1) of classic, yummy or moving after start-up\n"
          "  --demo                 a small demo scene instead of the game\n"
+         "  --startup-times        print the real time to the first menu frame (and --level frame), then end\n"
          "  --help, --version\n"
          "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept,\n"
          "LILYPATH_ASSETS_DIR the packaged assets folder.\n";
@@ -95,6 +96,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.headless = true;
     } else if (name == "--demo") {
       o.demo = true;
+    } else if (name == "--startup-times") {
+      o.startupTimes = true;
     } else if (name == "--window") {
       if (!takeValue("a size WxH")) return false;
       if (!ParseSize(value, o.width, o.height)) {
@@ -138,6 +141,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (o.demo && o.startupTimes) {
+    error = "--startup-times times the game's start-up, which --demo does not run";
+    return false;
   }
   if (o.demo && o.level) {
     error = "--level opens a level of the game, which --demo does not run";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Node.h"
 #include "engine/ParticleBurst.h"
@@ -25,6 +26,13 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// FNV-1a over the characters, with the length mixed in so that "ab"+"c" and "a"+"bc" differ.
+constexpr std::uint64_t kDigestStart = 1469598103934665603ULL;
+std::uint64_t Digest(std::uint64_t h, std::string_view text) {
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+  return (h ^ text.size()) * 1099511628211ULL;
 }
 
 }  // namespace
@@ -70,21 +78,59 @@ PixelRect RenderPass::ClipOf(const Node& node, const View& view) const {
 }
 
 void RenderPass::Draw(const Scene& scene, const View& view, Renderer& renderer) {
-  renderer.Clear(Color{0, 0, 0, 1});
-  renderer.FillRect(view.viewport, background);
-  Gather(scene);
-  drawn_ = 0;
-  for (const Item& item : items_) {
-    const bool drew = item.kind == Kind::Sprite ? DrawSprite(static_cast<const Sprite&>(*item.node), view, renderer)
-                      : item.kind == Kind::Text ? DrawText(static_cast<const TextMesh&>(*item.node), view, renderer)
-                                                : DrawParticle(static_cast<const ParticleBurst&>(*item.node),
-                                                               item.particle, view, renderer);
-    if (drew) ++drawn_;
-  }
+  Prepare(scene, view, renderer);
+  Submit(renderer);
 }
 
-template <class Drawing>
-void RenderPass::Place(Drawing& d, const Node& node, Vec3 scale, Color color, const View& view) const {
+bool RenderPass::Drawing::SameAs(const Drawing& o) const {
+  if (isText != o.isText) return false;
+  if (!isText) return quad == o.quad;
+  const TextDraw &a = text, &b = o.text;
+  return textDigest == o.textDigest && a.pixelSize == b.pixelSize && a.position == b.position && a.anchor == b.anchor &&
+         a.align == b.align && a.rotation == b.rotation && a.flipX == b.flipX && a.flipY == b.flipY &&
+         a.color == b.color && a.clip == b.clip;
+}
+
+bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& renderer) {
+  Gather(scene);
+  next_.clear();
+  nextViewport_ = view.viewport;
+  for (const Item& item : items_) {
+    switch (item.kind) {
+      case Kind::Sprite: AddSprite(static_cast<const Sprite&>(*item.node), view, renderer); break;
+      case Kind::Text: AddText(static_cast<const TextMesh&>(*item.node), view); break;
+      case Kind::Particle:
+        AddParticle(static_cast<const ParticleBurst&>(*item.node), item.particle, view, renderer);
+        break;
+    }
+  }
+  if (!submitted_ || next_.size() != last_.size() || !(nextViewport_ == lastViewport_) || !(background == lastBackground_)) {
+    return true;
+  }
+  for (std::size_t i = 0; i < next_.size(); ++i) {
+    if (!next_[i].SameAs(last_[i])) return true;
+  }
+  return false;
+}
+
+void RenderPass::Submit(Renderer& renderer) {
+  renderer.Clear(Color{0, 0, 0, 1});
+  renderer.FillRect(nextViewport_, background);
+  for (const Drawing& d : next_) {
+    if (d.isText) {
+      renderer.DrawText(d.text);
+    } else {
+      renderer.DrawQuad(d.quad);
+    }
+  }
+  std::swap(next_, last_);
+  lastViewport_ = nextViewport_;
+  lastBackground_ = background;
+  submitted_ = true;
+}
+
+template <class Out>
+void RenderPass::Place(Out& d, const Node& node, Vec3 scale, Color color, const View& view) const {
   d.position = view.ToScreen(node.position());
   d.rotation = node.rotation();
   d.flipX = scale.x < 0;
@@ -93,38 +139,36 @@ void RenderPass::Place(Drawing& d, const Node& node, Vec3 scale, Color color, co
   d.clip = ClipOf(node, view);
 }
 
-bool RenderPass::DrawSprite(const Sprite& s, const View& view, Renderer& renderer) const {
+void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer) {
   const float ppu = view.pixelsPerUnit;
   const Vec3 scale = s.lossyScale();
   const SpriteDef* def = Sprites().Find(s.spriteId);
   const Vec2 base = (s.size.x > 0 && s.size.y > 0) ? s.size : def ? Vec2{def->width, def->height} : Vec2{1, 1};
   QuadDraw q;
   q.size = {std::fabs(base.x * scale.x) * ppu, std::fabs(base.y * scale.y) * ppu};
-  if (q.size.x < kMinPixels || q.size.y < kMinPixels) return false;
+  if (q.size.x < kMinPixels || q.size.y < kMinPixels) return;
   q.texture = renderer.SpriteTexture(s.spriteId, static_cast<int>(std::ceil(base.x * ppu * RasterScale(scale.x))),
                                      static_cast<int>(std::ceil(base.y * ppu * RasterScale(scale.y))));
   if (def) q.pivot = {def->pivotX, def->pivotY};
   Place(q, s, scale, s.color, view);
-  renderer.DrawQuad(q);
-  return true;
+  next_.push_back({false, q, {}, 0});
 }
 
-bool RenderPass::DrawText(const TextMesh& t, const View& view, Renderer& renderer) const {
+void RenderPass::AddText(const TextMesh& t, const View& view) {
   const float ppu = view.pixelsPerUnit;
   const Vec3 scale = t.lossyScale();
   TextDraw d;
   d.pixelSize = t.fontSize * TextMesh::kWorldUnitsPerPoint * std::fabs(scale.y) * ppu;
-  if (d.pixelSize < 1 || std::fabs(scale.x) * ppu < kMinPixels) return false;
+  if (d.pixelSize < 1 || std::fabs(scale.x) * ppu < kMinPixels) return;
   d.text = t.text;
   d.font = t.font;
   d.anchor = AnchorFraction(t.anchor);
   d.align = t.alignment;
   Place(d, t, scale, t.color, view);
-  renderer.DrawText(d);
-  return true;
+  next_.push_back({true, {}, d, Digest(Digest(kDigestStart, t.text), t.font)});
 }
 
-bool RenderPass::DrawParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer) const {
+void RenderPass::AddParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer) {
   const float ppu = view.pixelsPerUnit;
   const Vec3 scale = b.lossyScale();
   const ParticleBurst::Particle& p = b.particles()[static_cast<std::size_t>(index)];
@@ -132,7 +176,7 @@ bool RenderPass::DrawParticle(const ParticleBurst& b, int index, const View& vie
   const float side = b.startSize + (b.endSize - b.startSize) * progress;
   QuadDraw q;
   q.size = {side * std::fabs(scale.x) * ppu, side * std::fabs(scale.y) * ppu};
-  if (q.size.x < kMinPixels || q.size.y < kMinPixels) return false;
+  if (q.size.x < kMinPixels || q.size.y < kMinPixels) return;
   const int raster = static_cast<int>(std::ceil(std::max(b.startSize, b.endSize) * ppu));
   q.texture = renderer.SpriteTexture(b.spriteId, raster, raster);
   Color color = b.color;
@@ -141,8 +185,7 @@ bool RenderPass::DrawParticle(const ParticleBurst& b, int index, const View& vie
   // Particles fly in the burst's own space and spin on their own.
   q.position = view.ToScreen(b.TransformPoint({p.position.x, p.position.y, 0}));
   q.rotation += p.rotation;
-  renderer.DrawQuad(q);
-  return true;
+  next_.push_back({false, q, {}, 0});
 }
 
 }  // namespace eng

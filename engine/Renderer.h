@@ -22,6 +22,7 @@ using TextureId = int;
 // A pixel rectangle of the drawing surface, origin at the top-left corner, y pointing down.
 struct PixelRect {
   float x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // A clip rectangle that clips nothing.
@@ -43,6 +44,7 @@ struct QuadDraw {
   Color color;
   // Drawing is limited to this rectangle.
   PixelRect clip = kNoClip;
+  friend bool operator==(const QuadDraw&, const QuadDraw&) = default;
 };
 
 // One block of text (lines split at '\n'), in surface pixels.

@@ -138,6 +138,7 @@ bool App::Start() {
     }
     eng::SdlRenderer& r = window_->renderer();
     r.SetSpriteCollection(&eng::Sprites(), eng::ArtFolder(eng::files::AssetsPath()));
+    if (!eng::files::PersistentDataPath().empty()) r.SetPictureCacheFolder(eng::files::PersistentDataPath() + "/pictures");
     std::vector<std::string> fonts{eng::files::AssetsPath() + "/fonts"};
     for (const std::string& f : eng::SdlRenderer::SystemFontFolders()) fonts.push_back(f);
     r.SetFontFolders(std::move(fonts));

@@ -20,7 +20,20 @@ namespace {
 // Below this many pixels a thing is not drawn (tiles at scale 0 wait to rise).
 constexpr float kMinPixels = 0.5f;
 
-float RasterScale(float scale) { return std::max(1.0f, std::ceil(std::fabs(scale) * 2) * 0.5f); }
+float RasterScale(float scale, float steps) { return std::max(1.0f, std::ceil(std::fabs(scale) * steps) / steps); }
+
+// Pixel sides of a sprite's picture: half steps of scale, or sixteenth steps for a picture
+// that would be bigger than the view, where half a step more would cost up to a screenful of
+// memory and of copying for pixels that never show.
+void RasterSize(Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h) {
+  float sx = RasterScale(scale.x, 2), sy = RasterScale(scale.y, 2);
+  if (basePixels.x * sx > viewport.w || basePixels.y * sy > viewport.h) {
+    sx = RasterScale(scale.x, 16);
+    sy = RasterScale(scale.y, 16);
+  }
+  w = static_cast<int>(std::ceil(basePixels.x * sx));
+  h = static_cast<int>(std::ceil(basePixels.y * sy));
+}
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -104,6 +117,7 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
         break;
     }
   }
+  renderer.FinishSpriteTextures();
   if (!submitted_ || next_.size() != last_.size() || !(nextViewport_ == lastViewport_) || !(background == lastBackground_)) {
     return true;
   }
@@ -147,8 +161,9 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   QuadDraw q;
   q.size = {std::fabs(base.x * scale.x) * ppu, std::fabs(base.y * scale.y) * ppu};
   if (q.size.x < kMinPixels || q.size.y < kMinPixels) return;
-  q.texture = renderer.SpriteTexture(s.spriteId, static_cast<int>(std::ceil(base.x * ppu * RasterScale(scale.x))),
-                                     static_cast<int>(std::ceil(base.y * ppu * RasterScale(scale.y))));
+  int w = 0, h = 0;
+  RasterSize(base * ppu, scale, view.viewport, w, h);
+  q.texture = renderer.SpriteTexture(s.spriteId, w, h);
   if (def) q.pivot = {def->pivotX, def->pivotY};
   Place(q, s, scale, s.color, view);
   next_.push_back({false, q, {}, 0});

@@ -79,6 +79,9 @@ class Renderer {
   // id that is unknown, a missing file or a picture that does not load gives a placeholder
   // and one log line naming the sprite and the file.
   virtual TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) = 0;
+  // Pictures asked for by SpriteTexture may be made later, all together: this makes them
+  // now. Drawing a handle does so too; the render pass calls it once it has asked for all.
+  virtual void FinishSpriteTextures() {}
 
   // Fills the whole surface.
   virtual void Clear(Color color) = 0;

@@ -66,7 +66,18 @@ void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std:
 }
 
 TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) {
+  // Sizes are asked for before the frame's Clear: a new surface size must drop the old
+  // pictures before new handles are given out.
+  CheckSize();
   return pictures_.Get(spriteId, pixelWidth, pixelHeight);
+}
+
+void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
+
+void SdlRenderer::SetPictureCacheFolder(std::string folder) {
+  cacheFolder_ = std::move(folder);
+  lastWidth_ = lastHeight_ = 0;
+  CheckSize();  // picks the folder of this size
 }
 
 void SdlRenderer::CheckSize() {
@@ -77,6 +88,9 @@ void SdlRenderer::CheckSize() {
   lastWidth_ = w;
   lastHeight_ = h;
   pictures_.Clear();
+  // One folder per screen size: a phone turned or a window resized keeps the other sizes.
+  pictures_.SetCacheFolder(cacheFolder_.empty() ? ""
+                                                : cacheFolder_ + "/" + std::to_string(w) + "x" + std::to_string(h));
 }
 
 void SdlRenderer::Clear(Color color) {

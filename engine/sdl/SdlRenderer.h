@@ -31,6 +31,9 @@ class SdlRenderer : public Renderer {
   int pixelHeight() const override;
   void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) override;
   TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) override;
+  void FinishSpriteTextures() override;
+  // Where rasterized pictures are kept between runs (empty, the default: nowhere).
+  void SetPictureCacheFolder(std::string folder);
   void Clear(Color color) override;
   void FillRect(const PixelRect& rect, Color color) override;
   void DrawQuad(const QuadDraw& quad) override;
@@ -56,6 +59,7 @@ class SdlRenderer : public Renderer {
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
   int lastWidth_ = 0, lastHeight_ = 0;
+  std::string cacheFolder_;
 };
 
 }  // namespace eng

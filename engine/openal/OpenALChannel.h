@@ -1,19 +1,26 @@
 // One audio channel on an OpenAL source: the clip, volume, mute, loop, pitch and enabled
-// settings of the channel, mirrored onto its source.
+// settings of the channel, mirrored onto its source. A short clip plays from its one buffer; a
+// song is streamed through a few queued buffers that Update keeps filled.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/openal/VorbisStream.h"
 
 namespace eng {
 
-// A clip decoded into an OpenAL buffer (buffer 0 when nothing mixes).
+// A clip decoded into an OpenAL buffer (buffer 0 when nothing mixes), or a song kept as its
+// file's bytes and decoded while it plays (streamed).
 struct LoadedClip {
   unsigned buffer = 0;
   float seconds = 0.0f;
   std::string path;
+  VorbisStream::Bytes streamed;
 };
 
 class OpenALChannel final : public AudioChannel {
@@ -44,8 +51,21 @@ class OpenALChannel final : public AudioChannel {
 
   // The name the scene gave the channel, for the log.
   const std::string& name() const { return name_; }
+  // Refills the buffers a streamed song has played; called once a frame.
+  void Update();
+
+  // Buffers queued ahead for a song, and the samples (per channel) of each: 4 x 0.1 s at
+  // 44.1 kHz, enough for a few slow frames.
+  static constexpr int kStreamBuffers = 4;
+  static constexpr std::size_t kStreamFrames = 4410;
 
  private:
+  bool Streamed() const;
+  // Stops a song and takes its buffers off the source.
+  void StopStream();
+  // Decodes the next piece of the song into a buffer; false at its end.
+  bool Fill(unsigned buffer);
+
   // The gain the source gets from volume and mute.
   void ApplyGain();
 
@@ -58,6 +78,12 @@ class OpenALChannel final : public AudioChannel {
   bool loop_ = false;
   float pitch_ = 1.0f;
   bool enabled_ = true;
+  // The song being streamed: its decoder, its buffers, and whether it is meant to be heard
+  // (the source itself stops for a moment when a buffer is late).
+  std::unique_ptr<VorbisStream> stream_;
+  std::array<unsigned, kStreamBuffers> streamBuffers_{};
+  bool streaming_ = false;
+  std::vector<std::int16_t> scratch_;
 };
 
 }  // namespace eng

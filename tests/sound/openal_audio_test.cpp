@@ -243,3 +243,29 @@ TEST_F(OpenALAudioTest, ChangingTheClipStopsTheOldOne) {
 }
 
 }  // namespace
+
+// The shipped songs are long enough to be streamed: they must play to their end, loop without
+// a gap in the channel's state, and stop when asked.
+TEST_F(OpenALAudioTest, StreamedSongPlaysToItsEndAndLoopsWhenAsked) {
+  eng::OpenALAudio audio(eng::OpenALAudio::Output::Silent);
+  const int song = audio.LoadClip(std::string(LILYPATH_SOURCE_DIR) + "/assets/sounds/song1.ogg");
+  ASSERT_GE(song, 0);
+  const float length = audio.ClipLength(song);
+  EXPECT_NEAR(length, 41.74f, 0.05f);
+  eng::AudioChannel& channel = audio.CreateChannel("music");
+  channel.SetClip(song);
+  channel.Play();
+  Advance(audio, length - 0.5f);
+  EXPECT_TRUE(channel.IsPlaying());
+  Advance(audio, 1.0f);
+  EXPECT_FALSE(channel.IsPlaying());
+
+  channel.SetLoop(true);
+  channel.Play();
+  Advance(audio, length + 3.0f);
+  EXPECT_TRUE(channel.IsPlaying());
+  channel.Stop();
+  EXPECT_FALSE(channel.IsPlaying());
+  Advance(audio, 0.5f);
+  EXPECT_FALSE(channel.IsPlaying()) << "a stopped song does not pick up again";
+}

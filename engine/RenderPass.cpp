@@ -118,6 +118,7 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
     }
   }
   renderer.FinishSpriteTextures();
+  DropHidden(renderer);
   if (!submitted_ || next_.size() != last_.size() || !(nextViewport_ == lastViewport_) || !(background == lastBackground_)) {
     return true;
   }
@@ -125,6 +126,28 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
     if (!next_[i].SameAs(last_[i])) return true;
   }
   return false;
+}
+
+void RenderPass::DropHidden(Renderer& renderer) {
+  const PixelRect& vp = nextViewport_;
+  for (std::size_t i = next_.size(); i-- > 1;) {
+    const Drawing& d = next_[i];
+    if (d.isText) continue;
+    const QuadDraw& q = d.quad;
+    if (q.color.a < 1 || std::fmod(q.rotation, 360.0f) != 0) continue;
+    // A flip mirrors the pivot inside the picture's rectangle.
+    const float px = q.flipX ? 1 - q.pivot.x : q.pivot.x, py = q.flipY ? 1 - q.pivot.y : q.pivot.y;
+    // The picture's smoothed edge ring must lie outside the view.
+    constexpr float kRing = 4;
+    const float x0 = q.position.x - px * q.size.x + kRing, y0 = q.position.y - (1 - py) * q.size.y + kRing;
+    const float x1 = x0 + q.size.x - 2 * kRing, y1 = y0 + q.size.y - 2 * kRing;
+    const bool covers = x0 <= vp.x && y0 <= vp.y && x1 >= vp.x + vp.w && y1 >= vp.y + vp.h &&
+                        q.clip.x <= vp.x && q.clip.y <= vp.y && q.clip.x + q.clip.w >= vp.x + vp.w &&
+                        q.clip.y + q.clip.h >= vp.y + vp.h;
+    if (!covers || !renderer.SpriteTextureOpaque(q.texture)) continue;
+    next_.erase(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 void RenderPass::Submit(Renderer& renderer) {

@@ -76,6 +76,9 @@ class RenderPass {
   void AddSprite(const Sprite& s, const View& view, Renderer& renderer);
   void AddText(const TextMesh& t, const View& view);
   void AddParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer);
+  // Leaves out everything under the topmost opaque picture that covers the whole view (the
+  // splash while the game loads, a full-screen panel).
+  void DropHidden(Renderer& renderer);
 
   std::vector<Item> items_;
   // The list being made, and the one drawn last (swapped, so neither allocates once grown).

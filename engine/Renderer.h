@@ -82,6 +82,10 @@ class Renderer {
   // Pictures asked for by SpriteTexture may be made later, all together: this makes them
   // now. Drawing a handle does so too; the render pass calls it once it has asked for all.
   virtual void FinishSpriteTextures() {}
+  // True when every pixel of the picture is opaque (but for a ring of two pixels at its edge,
+  // which smoothing leaves partly clear), so that it hides what it covers; false when the
+  // renderer does not know.
+  virtual bool SpriteTextureOpaque(TextureId) { return false; }
 
   // Fills the whole surface.
   virtual void Clear(Color color) = 0;

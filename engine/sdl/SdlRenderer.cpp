@@ -74,6 +74,8 @@ TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeig
 
 void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
 
+bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id); }
+
 void SdlRenderer::SetPictureCacheFolder(std::string folder) {
   cacheFolder_ = std::move(folder);
   lastWidth_ = lastHeight_ = 0;

@@ -32,6 +32,7 @@ class SdlRenderer : public Renderer {
   void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) override;
   TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) override;
   void FinishSpriteTextures() override;
+  bool SpriteTextureOpaque(TextureId id) override;
   // Where rasterized pictures are kept between runs (empty, the default: nowhere).
   void SetPictureCacheFolder(std::string folder);
   void Clear(Color color) override;

@@ -22,23 +22,32 @@ std::uint64_t SizeKey(int spriteId, int w, int h) {
   return (std::uint64_t(std::uint32_t(spriteId)) << 32) | (std::uint64_t(w) << 16) | std::uint64_t(h);
 }
 
-// A picture whose every pixel is transparent: what the rasterizer makes of a damaged file.
-bool FullyTransparent(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool empty = true;
+// What the alpha channel of a picture holds: every pixel transparent (what the rasterizer makes
+// of a damaged file), or every pixel opaque but for the smoothed ring at its very edge (a
+// picture that hides whatever lies under it, once that ring is off screen).
+constexpr int kEdgeRing = 2;
+struct Coverage {
+  bool empty = true, opaque = true;
+};
+Coverage CoverageOf(SDL_Surface* surface) {
+  SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {false, false};
+  Coverage c;
+  c.opaque = rgba->w > 2 * kEdgeRing && rgba->h > 2 * kEdgeRing;
   const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
-  for (int y = 0; y < rgba->h && empty; ++y) {
+  for (int y = 0; y < rgba->h && (c.empty || c.opaque); ++y) {
     const Uint8* row = pixels + y * rgba->pitch;
+    const bool ringRow = y < kEdgeRing || y >= rgba->h - kEdgeRing;
     for (int x = 0; x < rgba->w; ++x) {
-      if (row[x * 4 + 3] != 0) {
-        empty = false;
-        break;
-      }
+      const Uint8 a = row[x * 4 + 3];
+      c.empty = c.empty && a == 0;
+      if (!ringRow && x >= kEdgeRing && x < rgba->w - kEdgeRing) c.opaque = c.opaque && a == 255;
     }
   }
-  SDL_FreeSurface(rgba);
-  return empty;
+  if (rgba != surface) SDL_FreeSurface(rgba);
+  return c;
 }
 
 SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
@@ -58,6 +67,7 @@ SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
 
 SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(renderer) {
   textures_.push_back(MakePlaceholder(renderer_));
+  opaque_.push_back(false);  // it is, but small: never worth the question
 }
 
 SdlSpritePictures::~SdlSpritePictures() {
@@ -84,6 +94,7 @@ void SdlSpritePictures::Clear() {
     if (textures_[i]) SDL_DestroyTexture(textures_[i]);
   }
   textures_.resize(1);
+  opaque_.resize(1);
   bySize_.clear();
 }
 
@@ -96,7 +107,8 @@ TextureId SdlSpritePictures::Get(int spriteId, int pixelWidth, int pixelHeight) 
   if (const Source* source = SourceOf(spriteId)) {
     id = static_cast<TextureId>(textures_.size());
     textures_.push_back(nullptr);
-    jobs_.push_back({id, spriteId, pixelWidth, pixelHeight, &source->text, source->digest, nullptr, {}});
+    opaque_.push_back(false);
+    jobs_.push_back({id, spriteId, pixelWidth, pixelHeight, &source->text, source->digest, nullptr, false, {}});
   }
   bySize_.emplace(key, id);
   return id;
@@ -126,7 +138,10 @@ const SdlSpritePictures::Source* SdlSpritePictures::SourceOf(int spriteId) {
 }
 
 void SdlSpritePictures::Make(Job& job) const {
-  if ((job.surface = disk_.Load(job.spriteId, job.width, job.height, job.digest))) return;
+  if ((job.surface = disk_.Load(job.spriteId, job.width, job.height, job.digest))) {
+    job.opaque = CoverageOf(job.surface).opaque;
+    return;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, job.width, job.height) : nullptr;
   if (rw) SDL_RWclose(rw);
@@ -134,11 +149,13 @@ void SdlSpritePictures::Make(Job& job) const {
     job.problem = std::string(" cannot be read: ") + IMG_GetError();
     return;
   }
-  if (FullyTransparent(surface)) {
+  const Coverage coverage = CoverageOf(surface);
+  if (coverage.empty) {
     SDL_FreeSurface(surface);
     job.problem = " draws nothing (damaged or empty SVG)";
     return;
   }
+  job.opaque = coverage.opaque;
   disk_.Store(job.spriteId, job.width, job.height, job.digest, surface);
   job.surface = surface;
 }
@@ -164,6 +181,7 @@ void SdlSpritePictures::Finish() {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[static_cast<std::size_t>(job.id)] = texture;
+    opaque_[static_cast<std::size_t>(job.id)] = job.opaque;
   }
   jobs_.clear();
 }
@@ -174,6 +192,11 @@ SDL_Texture* SdlSpritePictures::Texture(TextureId id) {
     return textures_[0];
   }
   return textures_[static_cast<std::size_t>(id)];
+}
+
+bool SdlSpritePictures::Opaque(TextureId id) {
+  Finish();
+  return id > 0 && static_cast<std::size_t>(id) < opaque_.size() && opaque_[static_cast<std::size_t>(id)];
 }
 
 void SdlSpritePictures::Complain(int spriteId, const std::string& message) {

@@ -42,6 +42,8 @@ class SdlSpritePictures {
   // The SDL texture behind a handle (the placeholder for an unknown handle or a picture that
   // could not be made); finishes waiting pictures first.
   SDL_Texture* Texture(TextureId id);
+  // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
+  bool Opaque(TextureId id);
   // Drops every rasterized picture (after a resize, sizes change anyway).
   void Clear();
 
@@ -53,6 +55,7 @@ class SdlSpritePictures {
     const std::string* svg;
     std::uint64_t digest;
     SDL_Surface* surface = nullptr;
+    bool opaque = false;
     std::string problem;
   };
   // The SVG text of a sprite, read once (null when it cannot be used; logged).
@@ -72,6 +75,7 @@ class SdlSpritePictures {
   PictureCache disk_;
   // Index = handle; entry 0 is the placeholder; null: not made (yet, or at all).
   std::vector<SDL_Texture*> textures_;
+  std::vector<bool> opaque_;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
   std::unordered_map<int, Source> sources_;
   std::unordered_set<int> unusable_;

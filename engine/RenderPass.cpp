@@ -1,6 +1,8 @@
 // Walks the component lists rather than the whole node tree: only what can draw is visited.
-// Pictures are rasterized at the size they cover on screen (never below the collection's
-// size, and in half steps above it), so art stays sharp without a raster per animation step.
+// A sprite whose size on screen holds still has its picture rasterized at exactly that size,
+// so drawing it is a plain copy, with no stretching. While its size changes, pictures come in
+// steps of scale (never below the collection's size, and in half steps above it), so art
+// stays sharp without a raster per animation step.
 #include "engine/RenderPass.h"
 
 #include <algorithm>
@@ -184,12 +186,24 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   QuadDraw q;
   q.size = {std::fabs(base.x * scale.x) * ppu, std::fabs(base.y * scale.y) * ppu};
   if (q.size.x < kMinPixels || q.size.y < kMinPixels) return;
-  int w = 0, h = 0;
-  RasterSize(base * ppu, scale, view.viewport, w, h);
+  int w = static_cast<int>(std::ceil(q.size.x)), h = static_cast<int>(std::ceil(q.size.y));
+  if (!SteadySize(s, w, h)) RasterSize(base * ppu, scale, view.viewport, w, h);
   q.texture = renderer.SpriteTexture(s.spriteId, w, h);
   if (def) q.pivot = {def->pivotX, def->pivotY};
   Place(q, s, scale, s.color, view);
   next_.push_back({false, q, {}, 0});
+}
+
+bool RenderPass::SteadySize(const Sprite& s, int w, int h) {
+  auto [it, first] = sizes_.try_emplace(s.serial(), SizeHistory{w, h, kSteadyFrames});
+  SizeHistory& seen = it->second;
+  if (first) return true;
+  if (seen.w != w || seen.h != h) {
+    seen = {w, h, 0};
+    return false;
+  }
+  if (seen.frames < kSteadyFrames) ++seen.frames;
+  return seen.frames >= kSteadyFrames;
 }
 
 void RenderPass::AddText(const TextMesh& t, const View& view) {

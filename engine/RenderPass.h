@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -76,11 +77,20 @@ class RenderPass {
   void AddSprite(const Sprite& s, const View& view, Renderer& renderer);
   void AddText(const TextMesh& t, const View& view);
   void AddParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer);
+  // True when a sprite is shown at the same pixel size as over the last frames (or for the
+  // first time): its picture is then made at exactly that size.
+  bool SteadySize(const Sprite& s, int w, int h);
   // Leaves out everything under the topmost opaque picture that covers the whole view (the
   // splash while the game loads, a full-screen panel).
   void DropHidden(Renderer& renderer);
 
   std::vector<Item> items_;
+  // The pixel size each sprite (by serial) was last shown at, and for how many frames.
+  struct SizeHistory {
+    int w, h, frames;
+  };
+  static constexpr int kSteadyFrames = 8;
+  std::unordered_map<std::uint64_t, SizeHistory> sizes_;
   // The list being made, and the one drawn last (swapped, so neither allocates once grown).
   std::vector<Drawing> next_, last_;
   PixelRect nextViewport_, lastViewport_;

@@ -36,18 +36,27 @@ struct DataFolder {
   }
 };
 
+// The folders and the sprite collection, set before the backend is made: it takes its
+// pictures from the assets folder in use when it starts.
+struct Folders {
+  explicit Folders(const DataFolder& data) {
+    eng::files::SetPersistentDataPath(data.path.string());
+    eng::files::SetAssetsPath(kAssets);
+    std::string error;
+    eng::LoadSprites(kAssets, error);
+  }
+};
+
 // The game in this process, as the executable builds it, on a headless screen.
 struct Game {
+  Folders folders;
   eng::Engine engine;
   eng::HeadlessBackend backend;
   MainScene scene;
   int menuFrame = 0;
 
-  explicit Game(const DataFolder& data, int width = 540, int height = 960) : backend(engine, width, height) {
-    eng::files::SetPersistentDataPath(data.path.string());
-    eng::files::SetAssetsPath(kAssets);
-    std::string error;
-    eng::LoadSprites(kAssets, error);
+  explicit Game(const DataFolder& data, int width = 540, int height = 960)
+      : folders(data), backend(engine, width, height) {
     ResetSharedRecords();
     engine.random.InitState(7);
     scene = BuildMainScene(engine);

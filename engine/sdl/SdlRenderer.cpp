@@ -23,6 +23,13 @@ void CopyAboutPivot(SDL_Renderer* r, SDL_Texture* texture, Vec2 position, Vec2 s
   // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
   const float px = flipX ? 1 - pivot.x : pivot.x;
   const float py = flipY ? 1 - pivot.y : pivot.y;
+  // A picture within a pixel of its size on screen is copied at its own size: SDL then copies
+  // it straight instead of stretching it through temporary pictures.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (rotation == 0 && std::fabs(size.x - static_cast<float>(tw)) < 1 && std::fabs(size.y - static_cast<float>(th)) < 1) {
+    size = {static_cast<float>(tw), static_cast<float>(th)};
+  }
   SDL_FPoint center{px * size.x, (1 - py) * size.y};
   const SDL_FRect dst{position.x - center.x, position.y - center.y, size.x, size.y};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -111,6 +118,7 @@ bool SdlRenderer::Clip(const PixelRect& rect) {
                       static_cast<int>(std::ceil(x1) - std::floor(x0)),
                       static_cast<int>(std::ceil(y1) - std::floor(y0))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
   return true;
 }
 
@@ -118,13 +126,32 @@ void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  // An opaque colour replaces what is there: the same pixels as blending, without the sums.
+  if (Channel(color.a) == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::HidesClip(const QuadDraw& quad) {
+  if (Channel(quad.color.a) != 255 || quad.rotation != 0 || !pictures_.Opaque(quad.texture)) return false;
+  // The picture's smoothed edge ring (see SdlSpritePictures::Opaque) must lie outside the clip.
+  constexpr float kRing = 4;
+  const float px = quad.flipX ? 1 - quad.pivot.x : quad.pivot.x, py = quad.flipY ? 1 - quad.pivot.y : quad.pivot.y;
+  const float x0 = quad.position.x - px * quad.size.x + kRing, y0 = quad.position.y - (1 - py) * quad.size.y + kRing;
+  const float x1 = x0 + quad.size.x - 2 * kRing, y1 = y0 + quad.size.y - 2 * kRing;
+  return x0 <= clip_.x && y0 <= clip_.y && x1 >= clip_.x + clip_.w && y1 >= clip_.y + clip_.h;
 }
 
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
-  CopyAboutPivot(renderer_, pictures_.Texture(quad.texture), quad.position, quad.size, quad.pivot, quad.rotation,
-                 quad.flipX, quad.flipY, quad.color);
+  SDL_Texture* texture = pictures_.Texture(quad.texture);
+  // An opaque picture over all it is clipped to is copied, not blended: the same pixels, and
+  // a plain copy of rows is many times faster in software.
+  const bool copy = HidesClip(quad);
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
+                 quad.color);
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {

@@ -51,6 +51,8 @@ class SdlRenderer : public Renderer {
 
   // Clips to rect (nothing is drawn when it is empty); false when nothing would show.
   bool Clip(const PixelRect& rect);
+  // True when the quad is an opaque picture covering all of the current clip.
+  bool HidesClip(const QuadDraw& quad);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
 
@@ -60,6 +62,8 @@ class SdlRenderer : public Renderer {
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
   int lastWidth_ = 0, lastHeight_ = 0;
+  // The clip set by the last Clip, in surface pixels.
+  PixelRect clip_;
   std::string cacheFolder_;
 };
 

@@ -149,6 +149,23 @@ void SdlSpritePictures::Make(Job& job) const {
     job.problem = std::string(" cannot be read: ") + IMG_GetError();
     return;
   }
+  // The rasterizer keeps the file's own aspect; a sprite shown in another shape would be
+  // stretched at every copy, so it is stretched once, here.
+  if (surface->w != job.width || surface->h != job.height) {
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* shaped = rgba ? SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, SDL_PIXELFORMAT_RGBA32)
+                               : nullptr;
+    if (shaped && SDL_SoftStretchLinear(rgba, nullptr, shaped, nullptr) == 0) {
+      if (rgba != surface) SDL_FreeSurface(rgba);
+      SDL_FreeSurface(surface);
+      surface = shaped;
+    } else {
+      if (shaped) SDL_FreeSurface(shaped);
+      if (rgba && rgba != surface) SDL_FreeSurface(rgba);
+    }
+  }
   const Coverage coverage = CoverageOf(surface);
   if (coverage.empty) {
     SDL_FreeSurface(surface);

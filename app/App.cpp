@@ -213,12 +213,15 @@ bool App::WindowFrame() {
 
 bool App::Frame() {
   if (!engine_ || engine_->quitRequested()) return false;
+  const int drawnBefore = presentation_ ? presentation_->framesDrawn() : 0;
   if (headless_) {
     headless_->RunFrame();
   } else {
     WindowFrame();
   }
-  if (startupTimes_ && startupTimes_->AfterFrame(game_)) return false;
+  // Headless frames are not drawn: their figures are the game's own time.
+  const bool drawn = !presentation_ || presentation_->framesDrawn() != drawnBefore;
+  if (startupTimes_ && startupTimes_->AfterFrame(game_, drawn)) return false;
   if (frameLimit_ > 0 && engine_->time.frameCount >= frameLimit_) return false;
   return !engine_->quitRequested();
 }

@@ -9,9 +9,9 @@ struct MainScene;
 class StartupTimes {
  public:
   explicit StartupTimes(bool waitForLevel) : waitForLevel_(waitForLevel) {}
-  // Called after each frame has been drawn: prints a figure when its moment has come; true once
-  // every figure is printed.
-  bool AfterFrame(const MainScene& game);
+  // Called after each frame (`drawn`: the frame was drawn): prints a figure when its moment has
+  // come; true once every figure is printed.
+  bool AfterFrame(const MainScene& game, bool drawn);
   // Seconds since the process started.
   static double SinceProcessStart();
 

@@ -99,31 +99,32 @@ int OpenALAudio::LoadClip(const std::string& path) {
   std::string error;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
   if (bytes->rfind("OggS", 0) == 0) {
+    // Only the headers are read now: a song is streamed as it plays, a short clip is decoded
+    // the first time a channel takes it, so that start-up decodes no sound at all.
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(data, data + bytes->size());
     VorbisStream probe;
-    if (probe.Open(shared, error) && probe.seconds() > kStreamLongerThan) {
-      clips_.push_back({0, static_cast<float>(probe.seconds()), path, std::move(shared)});
+    if (probe.Open(shared, error)) {
+      const bool stream = probe.seconds() > kStreamLongerThan;
+      LoadedClip clip;
+      clip.seconds = static_cast<float>(probe.seconds());
+      clip.path = path;
+      (stream ? clip.streamed : clip.undecoded) = std::move(shared);
+      clip.mixing = context_ != nullptr;
+      clips_.push_back(std::move(clip));
       return static_cast<int>(clips_.size() - 1);
     }
-    error.clear();  // a short clip, or one the whole decode below will name the fault of
+    error.clear();  // the whole decode below names the fault
   }
   const std::optional<PcmClip> pcm = DecodeClip({data, bytes->size()}, error);
   if (!pcm) {
     Log("Sound clip \"" + path + "\" could not be loaded (" + error + "); it stays silent.");
     return -1;
   }
-  LoadedClip clip{0, static_cast<float>(pcm->seconds()), path, nullptr};
-  if (context_ != nullptr) {
-    alGetError();  // clear what earlier calls left
-    alGenBuffers(1, &clip.buffer);
-    const ALenum format = pcm->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(clip.buffer, format, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * 2), pcm->rate);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &clip.buffer);
-      Log("Sound clip \"" + path + "\" could not be handed to OpenAL; it stays silent.");
-      return -1;
-    }
-  }
+  LoadedClip clip;
+  clip.seconds = static_cast<float>(pcm->seconds());
+  clip.path = path;
+  clip.mixing = context_ != nullptr;
+  if (!clip.TakeSamples(*pcm)) return -1;
   clips_.push_back(std::move(clip));
   return static_cast<int>(clips_.size() - 1);
 }

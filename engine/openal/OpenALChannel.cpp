@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
+#include "engine/openal/ClipDecoder.h"
+
 namespace eng {
 
 namespace {
@@ -16,7 +19,34 @@ constexpr float kMaxPitch = 8.0f;
 
 }  // namespace
 
-OpenALChannel::OpenALChannel(std::string name, unsigned source, const std::vector<LoadedClip>& clips)
+void LoadedClip::Decode() {
+  if (!undecoded) return;
+  std::string error;
+  const std::optional<PcmClip> pcm = DecodeClip({undecoded->data(), undecoded->size()}, error);
+  undecoded.reset();
+  if (!pcm) {
+    Log("Sound clip \"" + path + "\" could not be loaded (" + error + "); it stays silent.");
+    return;
+  }
+  TakeSamples(*pcm);
+}
+
+bool LoadedClip::TakeSamples(const PcmClip& pcm) {
+  if (!mixing) return true;
+  alGetError();  // clear what earlier calls left
+  alGenBuffers(1, &buffer);
+  const ALenum format = pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(buffer, format, pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size() * 2), pcm.rate);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &buffer);
+    buffer = 0;
+    Log("Sound clip \"" + path + "\" could not be handed to OpenAL; it stays silent.");
+    return false;
+  }
+  return true;
+}
+
+OpenALChannel::OpenALChannel(std::string name, unsigned source, std::vector<LoadedClip>& clips)
     : name_(std::move(name)), source_(source), clips_(clips) {
   if (source_ == 0) return;
   alSourcef(source_, AL_GAIN, volume_);
@@ -50,6 +80,7 @@ void OpenALChannel::SetClip(int clipId) {
   // A playing source cannot change its buffer, and a new clip starts only on Play anyway.
   alSourceStop(source_);
   const bool single = id >= 0 && !Streamed();
+  if (single) clips_[static_cast<std::size_t>(id)].Decode();
   alSourcei(source_, AL_BUFFER, single ? static_cast<ALint>(clips_[static_cast<std::size_t>(id)].buffer) : 0);
   // A song loops by starting its stream again, never through the source.
   alSourcei(source_, AL_LOOPING, single && loop_ ? AL_TRUE : AL_FALSE);

@@ -14,6 +14,8 @@
 
 namespace eng {
 
+struct PcmClip;
+
 // A clip decoded into an OpenAL buffer (buffer 0 when nothing mixes), or a song kept as its
 // file's bytes and decoded while it plays (streamed).
 struct LoadedClip {
@@ -21,13 +23,22 @@ struct LoadedClip {
   float seconds = 0.0f;
   std::string path;
   VorbisStream::Bytes streamed;
+  // The file of a short clip not decoded yet: it is, the first time a channel takes it.
+  VorbisStream::Bytes undecoded;
+  // Whether OpenAL mixes (buffers can be made).
+  bool mixing = false;
+
+  // Decodes an undecoded clip into its buffer; a fault is logged and leaves it silent.
+  void Decode();
+  // Hands decoded samples to OpenAL; false (logged) when it refuses them.
+  bool TakeSamples(const PcmClip& pcm);
 };
 
 class OpenALChannel final : public AudioChannel {
  public:
   // `source` is the channel's OpenAL source, or 0 when OpenAL could not be started: the
   // channel then keeps its settings and plays nothing. `clips` is the audio facility's table.
-  OpenALChannel(std::string name, unsigned source, const std::vector<LoadedClip>& clips);
+  OpenALChannel(std::string name, unsigned source, std::vector<LoadedClip>& clips);
   ~OpenALChannel() override;
   OpenALChannel(const OpenALChannel&) = delete;
   OpenALChannel& operator=(const OpenALChannel&) = delete;
@@ -71,7 +82,7 @@ class OpenALChannel final : public AudioChannel {
 
   std::string name_;
   unsigned source_;
-  const std::vector<LoadedClip>& clips_;
+  std::vector<LoadedClip>& clips_;
   int clip_ = -1;
   float volume_ = 1.0f;
   bool mute_ = false;

@@ -269,3 +269,20 @@ TEST_F(OpenALAudioTest, StreamedSongPlaysToItsEndAndLoopsWhenAsked) {
   Advance(audio, 0.5f);
   EXPECT_FALSE(channel.IsPlaying()) << "a stopped song does not pick up again";
 }
+
+// Short Ogg clips are decoded the first time a channel takes them, not when they are loaded.
+TEST_F(OpenALAudioTest, ShortOggClipIsDecodedWhenFirstTakenAndPlaysItsLength) {
+  eng::OpenALAudio audio(eng::OpenALAudio::Output::Silent);
+  const int jingle = audio.LoadClip(std::string(LILYPATH_SOURCE_DIR) + "/assets/sounds/jingle3.ogg");
+  ASSERT_GE(jingle, 0);
+  const float length = audio.ClipLength(jingle);
+  EXPECT_NEAR(length, 2.55f, 0.05f);
+  eng::AudioChannel& channel = audio.CreateChannel("effects");
+  channel.SetClip(jingle);
+  channel.Play();
+  Advance(audio, length - 0.2f);
+  EXPECT_TRUE(channel.IsPlaying());
+  Advance(audio, 0.4f);
+  EXPECT_FALSE(channel.IsPlaying());
+  EXPECT_FALSE(Logged("could not be loaded"));
+}

@@ -3,6 +3,7 @@
 
 #include "data/DataLines.h"
 #include "data/LevelManager.h"
+#include "data/WorkingCopy.h"
 
 eng::Routine HintsManager::FirstStart() {
   LevelManager::RemoveWorkingCopy(fileName);
@@ -26,12 +27,32 @@ void HintsManager::LoadHints() {
   classicHintList.clear();
   yummyHintList.clear();
   movingHintList.clear();
-  hintsStrings = gamedata::ReadLinesOrRaise(LevelManager::GetPath(fileName), "FILE CONTAINING HINTS IS MISSING!");
-  gamedata::ForEachModeLine(hintsStrings, fileName, [this](const std::string& line, int mode) {
-    switch (mode) {
-      case 0: classicHintList.emplace_back(line); break;
-      case 1: yummyHintList.emplace_back(line); break;
-      default: movingHintList.emplace_back(line); break;
-    }
-  });
+  const auto wellFormed = [](const std::string& line, int mode) {
+    return gamedata::Builds([&] {
+      if (mode == 2) {
+        MovingHints{line};
+      } else {
+        Hints{line};
+      }
+    });
+  };
+  hintsStrings = gamedata::CheckedDataLines(fileName, wellFormed, "FILE CONTAINING HINTS IS MISSING!");
+  gamedata::ForEachModeLine(
+      hintsStrings, fileName,
+      [this](const std::string& line, int mode) {
+        switch (mode) {
+          case 0: classicHintList.emplace_back(line); break;
+          case 1: yummyHintList.emplace_back(line); break;
+          default: movingHintList.emplace_back(line); break;
+        }
+      },
+      // A solution without steps holds the place of a line that cannot be read, so every later
+      // level keeps its own.
+      [this](int mode) {
+        switch (mode) {
+          case 0: classicHintList.emplace_back(0, std::string()); break;
+          case 1: yummyHintList.emplace_back(1, std::string()); break;
+          default: movingHintList.emplace_back(2, std::string()); break;
+        }
+      });
 }

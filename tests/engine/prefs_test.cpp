@@ -70,6 +70,7 @@ TEST_F(PrefsTest, DamagedLinesAreSkippedLoggedAndKept) {
       {"=3\nmusic\n\n# comment\nsounds=1=\n", -1, -1, 3},
       {"\x01\x02\xff binary", -1, -1, 1},
   };
+  int kept = 0;
   for (const Case& c : cases) {
     logged.clear();
     ASSERT_TRUE(eng::files::WriteAllText(file, c.text));
@@ -80,11 +81,19 @@ TEST_F(PrefsTest, DamagedLinesAreSkippedLoggedAndKept) {
       EXPECT_TRUE(logged.empty()) << c.text;
       continue;
     }
-    // One line per damaged line, then where the original is kept.
+    // One line per damaged line, then where the original is kept: under a name of its own,
+    // never over the one an earlier run kept.
     ASSERT_EQ(logged.size(), c.damagedLines + 1) << c.text;
     EXPECT_NE(logged[0].find("damaged"), std::string::npos) << logged[0];
-    EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), c.text);
+    const std::string aside = file + ".damaged" + (kept++ == 0 ? "" : "-" + std::to_string(kept));
+    EXPECT_EQ(logged.back(), "The damaged preferences file is kept as " + aside);
+    EXPECT_EQ(eng::files::ReadAllText(aside).value_or(""), c.text);
+    // The good values are back in the file's place at once.
+    logged.clear();
+    EXPECT_EQ(At(file).Get("sounds", -1), c.sounds) << c.text;
+    EXPECT_TRUE(logged.empty()) << c.text;
   }
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), cases[1].text) << "the first kept file stays";
 }
 
 TEST_F(PrefsTest, UnreadableOrUnwritableFilesAreLoggedNotFatal) {

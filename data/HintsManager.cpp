@@ -23,27 +23,28 @@ void HintsManager::FirstStartNow() {
 
 void HintsManager::CopyHintsFilesNow() { LevelManager::CopyPackagedFile(fileName); }
 
+bool HintsManager::WellFormed(const std::string& line, int mode) {
+  // A step names a tile of a 5 x 5 board at most and one of the four sides; a moving level's
+  // wait names a number of tiles to walk.
+  constexpr int kMaxTiles = 25, kSides = 4;
+  const auto slide = [](int id, int move) { return id >= 0 && id < kMaxTiles && move >= 0 && move < kSides; };
+  bool ok = true;
+  return gamedata::Builds([&] {
+    if (mode == 2) {
+      for (const MovingMovesHistory& m : MovingHints{line}.movingMoves) {
+        ok = ok && (m.id == MovingMovesHistory::kWaitId ? m.numberOfMoves >= 0 : slide(m.id, m.move));
+      }
+    } else {
+      for (const MovesHistory& m : Hints{line}.moves) ok = ok && slide(m.id, m.move);
+    }
+  }) && ok;
+}
+
 void HintsManager::LoadHints() {
   classicHintList.clear();
   yummyHintList.clear();
   movingHintList.clear();
-  // A step names a tile of a 5 x 5 board at most and one of the four sides; a moving level's
-  // wait names a number of tiles to walk.
-  const auto wellFormed = [](const std::string& line, int mode) {
-    constexpr int kMaxTiles = 25, kSides = 4;
-    const auto slide = [](int id, int move) { return id >= 0 && id < kMaxTiles && move >= 0 && move < kSides; };
-    bool ok = true;
-    return gamedata::Builds([&] {
-      if (mode == 2) {
-        for (const MovingMovesHistory& m : MovingHints{line}.movingMoves) {
-          ok = ok && (m.id == MovingMovesHistory::kWaitId ? m.numberOfMoves >= 0 : slide(m.id, m.move));
-        }
-      } else {
-        for (const MovesHistory& m : Hints{line}.moves) ok = ok && slide(m.id, m.move);
-      }
-    }) && ok;
-  };
-  hintsStrings = gamedata::CheckedDataLines(fileName, wellFormed, "FILE CONTAINING HINTS IS MISSING!");
+  hintsStrings = gamedata::CheckedDataLines(fileName, WellFormed, "FILE CONTAINING HINTS IS MISSING!");
   gamedata::ForEachModeLine(
       hintsStrings, fileName,
       [this](const std::string& line, int mode) {

@@ -63,26 +63,12 @@ void Prefs::Load() {
         "); starting from defaults" + (kept.empty() ? std::string(", the file is left as it is") : ", kept as " + kept));
     return;
   }
-  std::map<std::string, int> read;
   int damaged = 0;
-  std::size_t start = 0;
-  for (int lineNumber = 1; start < text->size(); ++lineNumber) {
-    std::size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    std::string_view line(text->data() + start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    std::string key;
-    int value = 0;
-    if (ParseLine(line, key, value)) {
-      read[key] = value;
-    } else {
-      ++damaged;
-      Log("Preferences file " + file + ", line " + std::to_string(lineNumber) + " is damaged and skipped: \"" +
-          Printable(line) + "\"");
-    }
-  }
+  std::map<std::string, int> read = Parse(*text, [&](int lineNumber, std::string_view line) {
+    ++damaged;
+    Log("Preferences file " + file + ", line " + std::to_string(lineNumber) + " is damaged and skipped: \"" +
+        Printable(line) + "\"");
+  });
   values_ = std::move(read);
   if (damaged > 0) {
     // Keep the damaged file for whoever looks into it, under a name no earlier one has, and
@@ -93,6 +79,28 @@ void Prefs::Load() {
       Flush();
     }
   }
+}
+
+std::map<std::string, int> Prefs::Parse(std::string_view text,
+                                        const std::function<void(int lineNumber, std::string_view line)>& damaged) {
+  std::map<std::string, int> read;
+  std::size_t start = 0;
+  for (int lineNumber = 1; start < text.size(); ++lineNumber) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    std::string key;
+    int value = 0;
+    if (ParseLine(line, key, value) && ValidKey(key)) {
+      read[key] = value;
+    } else if (damaged) {
+      damaged(lineNumber, line);
+    }
+  }
+  return read;
 }
 
 bool Prefs::HasKey(const std::string& key) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -34,6 +36,10 @@ class Prefs {
   // Reads the file now (otherwise it is read on first use, once the data folder is known);
   // values set before are replaced.
   void Load();
+  // The values of a preferences file's text; each line that is not "key=value" (nor blank,
+  // nor a '#' comment) goes to `damaged` with its 1-based number.
+  static std::map<std::string, int> Parse(std::string_view text,
+                                          const std::function<void(int lineNumber, std::string_view line)>& damaged);
   // The file this instance reads and writes: the persistent data folder's, unless set.
   std::string path() const;
   void SetPath(const std::string& path) { path_ = path; }

@@ -73,13 +73,19 @@ TEST_F(LilypathRun, AScriptedDragMovesTheSpriteToWhereTheFingerLetGo) {
 
 TEST_F(LilypathRun, MistakesInTheCommandLineOrScriptAreNamedAndNothingRuns) {
   Write("bad.txt", "1 down 10 10\n2 hop 10 10\n");
+  // One line of more than a megabyte: no script is that long, and none is read into memory.
+  Write("huge.txt", "1 down " + std::string(3u << 20, '1') + " 10\n");
+  std::filesystem::create_directories(Path("folder"));
   struct Case {
     std::string args;
     const char* message;
   };
   const Case cases[] = {
       {"--headless --script '" + Path("bad.txt") + "'", "bad.txt:2"},
-      {"--headless --script '" + Path("none.txt") + "'", "none.txt"},
+      {"--headless --script '" + Path("none.txt") + "'", "none.txt cannot be read: it is missing"},
+      {"--headless --script '" + Path("folder") + "'", "cannot be read: it is not a regular file"},
+      {"--headless --script /dev/zero", "cannot be read: it is not a regular file"},
+      {"--headless --script '" + Path("huge.txt") + "'", "cannot be read: it is larger than 1048576 bytes"},
       {"--bogus", "--bogus"},
       {"--window 540", "--window"},
       {"--frames", "--frames"},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -94,6 +95,44 @@ TEST_F(PrefsTest, DamagedLinesAreSkippedLoggedAndKept) {
     EXPECT_TRUE(logged.empty()) << c.text;
   }
   EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), cases[1].text) << "the first kept file stays";
+}
+
+// A hidden application may be killed without a word: losing focus stores what changed.
+TEST_F(PrefsTest, LosingFocusStoresWhatChanged) {
+  eng::Engine engine;
+  engine.prefs.SetPath(file);
+  engine.prefs.Set("language", 4);
+  EXPECT_FALSE(eng::files::FileExists(file));
+  engine.SetFocus(false);
+  EXPECT_EQ(At(file).Get("language"), 4);
+  engine.SetFocus(true);
+  engine.prefs.Set("language", 4);  // no change: nothing to write
+  std::filesystem::remove(file);
+  engine.SetFocus(false);
+  EXPECT_FALSE(eng::files::FileExists(file));
+}
+
+// Whatever is in the file's place and cannot be read may hold the player's choices: a plain
+// file is kept aside, anything else is left where it is, and neither is ever written over.
+TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideNeverOverwritten) {
+  ASSERT_TRUE(eng::files::WriteAllText(file, std::string(eng::Prefs::kMaxFileBytes + 1, 'x')));
+  eng::Prefs prefs = At(file);
+  EXPECT_FALSE(prefs.HasKey("music"));
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or("").size(), eng::Prefs::kMaxFileBytes + 1);
+  prefs.Set("music", 0);
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or("").size(), eng::Prefs::kMaxFileBytes + 1);
+
+  std::filesystem::remove(file);
+  const std::filesystem::path real = dir / "real.txt";
+  ASSERT_TRUE(eng::files::WriteAllText(real.string(), "music=1\n"));
+  std::filesystem::create_symlink(real, file);
+  eng::Prefs linked = At(file);
+  EXPECT_FALSE(linked.HasKey("music")) << "a link is not followed";
+  linked.Set("music", 0);
+  EXPECT_FALSE(linked.Flush());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(eng::files::ReadAllText(real.string()).value_or(""), "music=1\n");
 }
 
 TEST_F(PrefsTest, UnreadableOrUnwritableFilesAreLoggedNotFatal) {

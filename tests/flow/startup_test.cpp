@@ -201,5 +201,13 @@ TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
   EXPECT_EQ(flow.YLM->mrkvasInMainMenu->text, "9 / 720");
 }
 
+// A phone may end the game at any moment: a language chosen is on disk at once, not only when
+// the player quits through the menu.
+TEST_F(StartUpTest, AChosenLanguageIsStoredAtOnce) {
+  StartGame();
+  flow.GFM->SaveOnlyLanguage(5);
+  EXPECT_EQ(StoredPref("language"), 5);
+}
+
 }  // namespace
 }  // namespace flowtest

@@ -70,6 +70,8 @@ std::vector<std::string> CheckedDataLines(const std::string& fileName, const Lin
     return SplitAtLineFeeds(*working);
   }
   std::vector<std::string> packagedLines = SplitAtLineFeeds(*packaged);
+  // The usual start: the copy is the package's, byte for byte, and needs no line checks.
+  if (working && *working == *packaged) return packagedLines;
   if (working) {
     std::vector<std::string> workingLines = SplitAtLineFeeds(*working);
     if (!Disagrees(fileName, workingLines, packagedLines, shape)) return workingLines;

@@ -120,7 +120,8 @@ class StoredDamageTest : public FlowFixture, public ::testing::WithParamInterfac
         } else {
           const std::size_t second = good.find('\n') + 1;
           const std::size_t end = good.find('\n', second);
-          const std::string bad = file == Stored::Prefs ? "langu@ge" : file == Stored::Levels ? "0405" : "001";
+          // A stored word the error guard once took for an error.
+          const std::string bad = file == Stored::Prefs ? "NullReferenceException" : file == Stored::Levels ? "0405" : "001";
           return good.substr(0, second) + bad + good.substr(end);
         }
       case Damage::RandomBytes: return RandomBytes(1500);
@@ -314,6 +315,24 @@ TEST_F(FlowFixture, ADataFolderThatIsAFilePlaysFromMemory) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder") << "left as it was";
   std::filesystem::remove(root / "data");
   eng::StoreStatus::Reset();
+}
+
+// A hints line that neither copy can give holds its place with no steps: later levels keep
+// their hints, and the level's own hint shows nothing instead of winning the level for free.
+TEST_F(FlowFixture, AnUnreadableHintHoldsItsPlaceAndWinsNothing) {
+  std::string hints = HintsFile();
+  hints.replace(0, hints.find('\n'), "001");
+  Package("BunHints.dat", hints);
+  MarkStartedBefore();
+  WriteSave(NewSave(5, 2));
+  StartGame();
+  ASSERT_EQ(flow.GFM->HM->classicHintList.size(), 20u);
+  EXPECT_TRUE(flow.GFM->HM->classicHintList[0].moves.empty());
+  EXPECT_EQ(flow.GFM->HM->classicHintList[1].moves.size(), 3u);
+  OpenLevel(kClassic, 1);  // the first level of a mode shows its hint by itself
+  Step(300);
+  EXPECT_TRUE(Logged("The hint of this level could not be read; hint ended"));
+  EXPECT_EQ(SaveManager::ReturnSaveFile().classicLevelsSave[0].mrkvas, 0);
 }
 
 }  // namespace

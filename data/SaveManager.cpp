@@ -114,7 +114,8 @@ void SaveManager::LoadSaveFileNow(bool firstRun) {
     if (!loaded) {
       // Something that is not a plain file (a folder, a device, a link) is not ours to move;
       // it stays, and every write refuses to replace it, so play goes on from memory.
-      const std::string aside = fault == eng::files::ReadFault::NotRegular ? std::string() : eng::files::KeepAside(path);
+      const bool plainFile = fault != eng::files::ReadFault::NotRegular;
+      const std::string aside = plainFile ? eng::files::KeepAside(path) : std::string();
       eng::Log("Save file could not be read (" + why + "); " +
                (aside.empty() ? std::string("it is left where it is")
                               : "kept as " + std::filesystem::path(aside).filename().string()) +

@@ -215,7 +215,7 @@ bool WriteAllText(const std::string& path, const std::string& text) {
   return WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::string KeepAside(const std::string& path) {
+std::string KeepAside(const std::string& path, bool leaveOriginal) {
   if (SimulatedFault() == WriteFault::Refused) return {};
   const std::string base = path + ".damaged";
   for (int n = 1; n < 10000; ++n) {
@@ -223,13 +223,19 @@ std::string KeepAside(const std::string& path) {
     // A hard link never replaces an existing name, so two runs keeping files aside at once
     // cannot overwrite each other's; where links are not supported, a checked rename serves.
     if (::link(path.c_str(), candidate.c_str()) == 0) {
-      ::unlink(path.c_str());
+      if (!leaveOriginal) ::unlink(path.c_str());
       return candidate;
     }
     if (errno == EEXIST) continue;
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
-    return std::rename(path.c_str(), candidate.c_str()) == 0 ? candidate : std::string();
+    if (!leaveOriginal) return std::rename(path.c_str(), candidate.c_str()) == 0 ? candidate : std::string();
+    ReadFault fault = ReadFault::None;
+    const std::optional<std::string> bytes = ReadFile(path, kDefaultReadLimit, fault, false);
+    return bytes && ReplaceWhole(candidate, std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                                       bytes->size()))
+               ? candidate
+               : std::string();
   }
   return {};
 }

@@ -56,8 +56,9 @@ bool WriteAllText(const std::string& path, const std::string& text);
 
 // Moves a damaged file out of the way under "<path>.damaged", then ".damaged-2", ...: the
 // first name not taken, so an earlier kept file is never overwritten. Returns the new path,
-// or "" when the file could not be moved (it is then left where it was).
-std::string KeepAside(const std::string& path);
+// or "" when the file could not be moved (it is then left where it was). With
+// `leaveOriginal`, the file also stays where it is until a write replaces it.
+std::string KeepAside(const std::string& path, bool leaveOriginal = false);
 
 // Test and platform hook: makes the file layer's writes fail as a full disk or a refused
 // folder would, whoever runs the game (the superuser ignores file permissions).

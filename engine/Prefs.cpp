@@ -72,8 +72,9 @@ void Prefs::Load() {
   values_ = std::move(read);
   if (damaged > 0) {
     // Keep the damaged file for whoever looks into it, under a name no earlier one has, and
-    // put the good values straight back in its place.
-    const std::string kept = files::KeepAside(file);
+    // put the good values straight back in its place; until that write succeeds (a full disk)
+    // the file stays where it is, so the good lines are read again next time.
+    const std::string kept = files::KeepAside(file, true);
     if (!kept.empty()) {
       Log("The damaged preferences file is kept as " + kept);
       Flush();

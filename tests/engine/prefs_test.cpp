@@ -97,6 +97,18 @@ TEST_F(PrefsTest, DamagedLinesAreSkippedLoggedAndKept) {
   EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), cases[1].text) << "the first kept file stays";
 }
 
+// A full disk cannot take the good values back: the damaged file then stays in its place as
+// well as aside, so the next start still reads its good lines.
+TEST_F(PrefsTest, OnAFullDiskADamagedFileStaysInPlace) {
+  ASSERT_TRUE(eng::files::WriteAllText(file, "language=4\nbroken\n"));
+  eng::files::SimulateWriteFault(eng::files::WriteFault::DiskFull);
+  EXPECT_EQ(At(file).Get("language"), 4);
+  eng::files::SimulateWriteFault(eng::files::WriteFault::None);
+  EXPECT_EQ(eng::files::ReadAllText(file).value_or(""), "language=4\nbroken\n");
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), "language=4\nbroken\n");
+  EXPECT_EQ(At(file).Get("language"), 4);
+}
+
 // A hidden application may be killed without a word: losing focus stores what changed.
 TEST_F(PrefsTest, LosingFocusStoresWhatChanged) {
   eng::Engine engine;

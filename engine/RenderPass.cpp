@@ -121,6 +121,7 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
   }
   renderer.FinishSpriteTextures();
   DropHidden(renderer);
+  drawn_ = static_cast<int>(next_.size());
   if (!submitted_ || next_.size() != last_.size() || !(nextViewport_ == lastViewport_) || !(background == lastBackground_)) {
     return true;
   }

@@ -46,7 +46,7 @@ class RenderPass {
   // Draws what the last Prepare worked out (Clear included; Present is the caller's).
   void Submit(Renderer& renderer);
   // How many things the last Prepare found to draw.
-  int drawn() const { return static_cast<int>(next_.size()); }
+  int drawn() const { return drawn_; }
 
  private:
   enum class Kind : std::uint8_t { Sprite, Text, Particle };
@@ -96,6 +96,7 @@ class RenderPass {
   PixelRect nextViewport_, lastViewport_;
   Color lastBackground_;
   bool submitted_ = false;
+  int drawn_ = 0;
 };
 
 }  // namespace eng

@@ -59,6 +59,25 @@ TEST_F(RedrawTest, ScreenshotOfStillSceneIsStillTaken) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(RedrawTest, NothingUnderAnOpaquePictureFillingTheViewIsDrawn) {
+  text.SetActive(false);
+  Sprite& below = engine.scene.Create<Sprite>(nullptr, "Below", test::kBlue, -1);
+  Sprite& above = engine.scene.Create<Sprite>(nullptr, "Above", test::kGreen, 1);
+  sprite.localScale = {40, 40, 1};  // the red square over the whole view
+  backend.RunFrames(2);
+  EXPECT_EQ(backend.presentation().pass().drawn(), 2) << "the red cover and the green square over it";
+  EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), 5, 5), test::kRedRgb));
+  sprite.color.a = 0.5f;  // a see-through cover hides nothing
+  backend.RunFrame();
+  EXPECT_EQ(backend.presentation().pass().drawn(), 3);
+  sprite.color.a = 1;
+  sprite.localScale = {2, 2, 1};  // an opaque picture that leaves part of the view free
+  backend.RunFrame();
+  EXPECT_EQ(backend.presentation().pass().drawn(), 3);
+  (void)below;
+  (void)above;
+}
+
 // A 3 x 2 picture with distinct pixels.
 SDL_Surface* Picture() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);

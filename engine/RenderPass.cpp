@@ -50,6 +50,19 @@ std::uint64_t Digest(std::uint64_t h, std::string_view text) {
   return (h ^ text.size()) * 1099511628211ULL;
 }
 
+// Whether any of a quad lands inside its clip: its rectangle, or for a turned quad the circle
+// about its pivot that holds every turn of it.
+bool Shows(const QuadDraw& q) {
+  const float px = q.flipX ? 1 - q.pivot.x : q.pivot.x, py = q.flipY ? 1 - q.pivot.y : q.pivot.y;
+  float x0 = q.position.x - px * q.size.x, y0 = q.position.y - (1 - py) * q.size.y;
+  float x1 = x0 + q.size.x, y1 = y0 + q.size.y;
+  if (std::fmod(q.rotation, 360.0f) != 0) {
+    const float r = std::hypot(std::max(px, 1 - px) * q.size.x, std::max(py, 1 - py) * q.size.y);
+    x0 = q.position.x - r, x1 = q.position.x + r, y0 = q.position.y - r, y1 = q.position.y + r;
+  }
+  return x1 > q.clip.x && y1 > q.clip.y && x0 < q.clip.x + q.clip.w && y0 < q.clip.y + q.clip.h;
+}
+
 }  // namespace
 
 void RenderPass::Gather(const Scene& scene) {
@@ -187,11 +200,13 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   QuadDraw q;
   q.size = {std::fabs(base.x * scale.x) * ppu, std::fabs(base.y * scale.y) * ppu};
   if (q.size.x < kMinPixels || q.size.y < kMinPixels) return;
+  if (def) q.pivot = {def->pivotX, def->pivotY};
+  Place(q, s, scale, s.color, view);
+  // Off screen (a panel waiting outside the view): nothing to draw, no picture to make.
+  if (!Shows(q)) return;
   int w = static_cast<int>(std::ceil(q.size.x)), h = static_cast<int>(std::ceil(q.size.y));
   if (!SteadySize(s, w, h)) RasterSize(base * ppu, scale, view.viewport, w, h);
   q.texture = renderer.SpriteTexture(s.spriteId, w, h);
-  if (def) q.pivot = {def->pivotX, def->pivotY};
-  Place(q, s, scale, s.color, view);
   next_.push_back({false, q, {}, 0});
 }
 

@@ -132,26 +132,55 @@ void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderer::HidesClip(const QuadDraw& quad) {
-  if (Channel(quad.color.a) != 255 || quad.rotation != 0 || !pictures_.Opaque(quad.texture)) return false;
-  // The picture's smoothed edge ring (see SdlSpritePictures::Opaque) must lie outside the clip.
+bool SdlRenderer::OpaqueInside(const QuadDraw& quad, PixelRect& inside) {
+  // Small pictures are not worth the extra copies.
+  constexpr float kMinArea = 256 * 256;
+  if (Channel(quad.color.a) != 255 || quad.rotation != 0 || quad.size.x * quad.size.y < kMinArea ||
+      !pictures_.Opaque(quad.texture)) {
+    return false;
+  }
+  // Inside the picture's smoothed edge ring (see SdlSpritePictures::Opaque), with room for the
+  // part of a pixel a copy at the picture's own size may move it by.
   constexpr float kRing = 4;
   const float px = quad.flipX ? 1 - quad.pivot.x : quad.pivot.x, py = quad.flipY ? 1 - quad.pivot.y : quad.pivot.y;
-  const float x0 = quad.position.x - px * quad.size.x + kRing, y0 = quad.position.y - (1 - py) * quad.size.y + kRing;
-  const float x1 = x0 + quad.size.x - 2 * kRing, y1 = y0 + quad.size.y - 2 * kRing;
-  return x0 <= clip_.x && y0 <= clip_.y && x1 >= clip_.x + clip_.w && y1 >= clip_.y + clip_.h;
+  const float x0 = std::max(std::ceil(quad.position.x - px * quad.size.x + kRing), clip_.x);
+  const float y0 = std::max(std::ceil(quad.position.y - (1 - py) * quad.size.y + kRing), clip_.y);
+  const float x1 = std::min(std::floor(quad.position.x + (1 - px) * quad.size.x - kRing), clip_.x + clip_.w);
+  const float y1 = std::min(std::floor(quad.position.y + py * quad.size.y - kRing), clip_.y + clip_.h);
+  inside = {x0, y0, x1 - x0, y1 - y0};
+  return inside.w > 0 && inside.h > 0;
 }
 
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
   SDL_Texture* texture = pictures_.Texture(quad.texture);
-  // An opaque picture over all it is clipped to is copied, not blended: the same pixels, and
-  // a plain copy of rows is many times faster in software.
-  const bool copy = HidesClip(quad);
-  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
-                 quad.color);
-  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  auto copy = [&] {
+    CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
+                   quad.color);
+  };
+  PixelRect in;
+  if (!OpaqueInside(quad, in)) {
+    copy();
+    return;
+  }
+  // The opaque inside of a large picture is copied, not blended: the same pixels, and a plain
+  // copy of rows is many times faster in software. Only the strips around it are blended.
+  const PixelRect clip = clip_;
+  auto clipTo = [&](float x, float y, float w, float h) {
+    if (w <= 0 || h <= 0) return false;
+    const SDL_Rect r{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
+  };
+  clipTo(in.x, in.y, in.w, in.h);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  copy();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const float inBottom = in.y + in.h, inRight = in.x + in.w;
+  if (clipTo(clip.x, clip.y, clip.w, in.y - clip.y)) copy();
+  if (clipTo(clip.x, inBottom, clip.w, clip.y + clip.h - inBottom)) copy();
+  if (clipTo(clip.x, in.y, in.x - clip.x, in.h)) copy();
+  if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {

@@ -51,8 +51,9 @@ class SdlRenderer : public Renderer {
 
   // Clips to rect (nothing is drawn when it is empty); false when nothing would show.
   bool Clip(const PixelRect& rect);
-  // True when the quad is an opaque picture covering all of the current clip.
-  bool HidesClip(const QuadDraw& quad);
+  // True when the quad is a large opaque picture; `inside` is then the part of the current clip
+  // where every pixel it brings is opaque (whole pixels).
+  bool OpaqueInside(const QuadDraw& quad, PixelRect& inside);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
 

@@ -33,9 +33,16 @@ struct WaitSeconds {
   float seconds = 0;
 };
 
+// How an awaited routine ended: it ran to its end, or it was stopped (by handle, by name, by
+// its node's deactivation, or because the routine that started it was stopped) or never
+// started at all.
+enum class RoutineResult : std::uint8_t { Finished, Stopped };
+
 // A weak reference to a started routine; stays valid (and reports not running) after the
-// routine is gone. `co_await handle` waits until that routine ends for any reason, resuming
-// in the same frame as it ends; a handle that is not running is no wait at all.
+// routine is gone. `co_await handle` waits until that routine ends and gives how it ended: a
+// routine that finishes resumes its waiter in the same frame; a stopped one releases its waiter
+// at the scheduler's next step, never inside the call that stopped it. A handle that is not
+// running is no wait at all.
 class RoutineHandle {
  public:
   RoutineHandle() = default;

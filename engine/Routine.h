@@ -8,6 +8,9 @@
 //   }
 //   holder.StartRoutine(Blink(lamp), "Blink");
 //
+// Take what a co_await gives into a local before testing it: g++ 12 destroys the started
+// routine's frame before it runs when the co_await stands inside an if condition.
+//
 // A routine's arguments are copied into its frame; references and pointers it takes must
 // outlive it (scene nodes always do). Lambdas that are coroutines must not capture: their
 // captures die with the lambda object, before the routine's first wait returns.
@@ -86,6 +89,11 @@ class Routine {
 
 // One line per running routine: its node, its name and what it waits for.
 std::vector<std::string> DescribeRoutines();
+
+// True while the scheduler stops every routine for good (the engine is going away): the
+// clean-up of a routine's locals must then leave other facilities alone (the sound device,
+// for one, may be gone already).
+bool RoutinesShuttingDown();
 
 }  // namespace eng
 

@@ -29,6 +29,8 @@ std::vector<std::string> DescribeRoutines() {
   return Scheduler::Current() ? Scheduler::Current()->Describe() : std::vector<std::string>{};
 }
 
+bool RoutinesShuttingDown() { return !Scheduler::Current() || Scheduler::Current()->shutDown(); }
+
 bool detail::ParkRoutine(Scheduler* scheduler, std::uint32_t slot, WaitKind kind, float seconds, std::uint64_t target) {
   return scheduler->Park(slot, kind, seconds, target);
 }

@@ -43,6 +43,7 @@ class Scheduler {
   void StopInactive();
   // Stops everything, for shutting down; no routine can start afterwards.
   void Shutdown();
+  bool shutDown() const { return shutDown_; }
 
   bool IsRunning(RoutineHandle handle) const;
   // The routine whose body is running now (an invalid handle between routines); restored to

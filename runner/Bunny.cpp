@@ -93,6 +93,7 @@ eng::Routine Bunny::Move() {
   struct Footsteps {
     Bunny& bunny;
     ~Footsteps() {
+      bunny.moving = false;
       if (AudioManager* AM = bunny.Sound(); AM && !eng::RoutinesShuttingDown()) AM->StopBunnySound();
     }
   } footsteps{*this};

@@ -1,0 +1,174 @@
+// [interrupts] What a phone player does that calm play never does — a second finger, a tap in
+// the middle of a slide, the back key during a drag, a hint in a countdown — each played
+// through the whole game on the headless backend, with every frame's invariants checked.
+#include <sstream>
+
+#include "PlayFixture.h"
+#include "board/GameManager.h"
+#include "board/SwipeManager.h"
+#include "board/Tiles.h"
+#include "data/HintsManager.h"
+#include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/TextMesh.h"
+#include "flow/GameFlowManager.h"
+#include "runner/Bunny.h"
+#include "sound/AudioManager.h"
+#include "ui/HoldButton.h"
+#include "ui/UIManager.h"
+
+namespace playtest {
+namespace {
+
+std::string Listed(const std::vector<std::string>& lines) {
+  std::ostringstream s;
+  for (const std::string& l : lines) s << "\n  " << l;
+  return s.str();
+}
+
+class InterruptTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    StartGame();
+    ASSERT_TRUE(OpenLevel(kClassic, 2));
+  }
+  // Every move of the stored solution but the last; returns the last.
+  std::pair<int, int> PlayAllButLast() {
+    const std::vector<std::pair<int, int>> moves = Solution();
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) EXPECT_TRUE(Swipe(moves[i].first, moves[i].second));
+    return moves.back();
+  }
+  // Pulls the tile past the commit distance: its slide has begun; the finger is lifted.
+  void CommitWithoutSettling(int gameId, int side) {
+    const eng::Vec2 from = GM->FindGameObjectFromID(gameId)->position().xy();
+    const eng::Vec2 d = side == 0 ? eng::Vec2{0, 1} : side == 1 ? eng::Vec2{1, 0} : side == 2 ? eng::Vec2{0, -1} : eng::Vec2{-1, 0};
+    Down(from);
+    Step();
+    for (float pull : {0.2f, 0.45f, 0.9f}) {
+      MoveTo(from + d * pull);
+      Step();
+    }
+    Up(from + d * 0.9f);
+    Step();
+  }
+  bool FootstepsPlaying() const {
+    const AudioManager& AM = *scene.flow.AM;
+    return AM.bunnySoundSource && AM.bunnySoundSource->IsPlaying();
+  }
+};
+
+TEST_F(InterruptTest, RestartDuringTheWinningSlideShowsNoResultOverTheFreshBoard) {
+  const auto [id, side] = PlayAllButLast();
+  CommitWithoutSettling(id, side);
+  ASSERT_TRUE(GM->TileSliding() || swipe->ExecMoveRunning()) << "the winning slide is under way";
+  Tap(UIM->restartGameBtn, 1);
+  Step(600);
+  EXPECT_FALSE(UIM->ResultPanelUp());
+  EXPECT_TRUE(GM->playing);
+  EXPECT_TRUE(GM->movesHistory.empty());
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+TEST_F(InterruptTest, TheTapOnResumeMovesNothingAndASwipeWhilePausedIsNoMove) {
+  Tap(scene.flow.pauseButton);
+  Step(60);
+  ASSERT_TRUE(UIManager::Shown(UIM->pauseGame));
+  for (const auto& [id, side] : Solution()) {
+    Swipe(id, side);  // on the pause panel: nothing of it reaches the board
+  }
+  Tap(scene.flow.resumeButton);
+  Step(120);
+  EXPECT_TRUE(GM->movesHistory.empty());
+  EXPECT_FALSE(GM->TileSliding());
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+// The board stays whole when a button is tapped by a second finger while the first drags.
+TEST_F(InterruptTest, RestartHintOrUndoDuringADragLeaveTheBoardWhole) {
+  const int level = LevelWithMoves(kClassic, 2);
+  ASSERT_TRUE(OpenLevel(kClassic, level));
+  const std::vector<std::pair<int, int>> moves = Solution();
+  ASSERT_GE(moves.size(), 2u);
+  for (const char* action : {"undo", "restart", "hint"}) {
+    ASSERT_TRUE(OpenLevel(kClassic, level));
+    ASSERT_TRUE(Swipe(moves[0].first, moves[0].second));
+    const eng::Vec2 finger = HoldDrag(moves[1].first, moves[1].second);
+    const std::string a = action;
+    Tap(a == "undo" ? UIM->stepBackBtn : a == "restart" ? UIM->restartGameBtn : UIM->hintsGameBtn, 1);
+    MoveTo(finger + eng::Vec2{0.5f, 0.5f});
+    Step();
+    Up(finger + eng::Vec2{0.5f, 0.5f});
+    Step(200);
+    Settle();
+    EXPECT_EQ(GM->movesHistory.size(), 0u) << action;
+    GM->HideHint();
+    GFM->ShowLevelsMenu();
+    Step(60);
+  }
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+TEST_F(InterruptTest, TheBackKeyDuringADragEndsItWithoutAnotherMoveOrSound) {
+  const auto& [id, side] = Solution().front();
+  const eng::Vec2 finger = HoldDrag(id, side);
+  backend.Back();
+  Step();
+  ASSERT_FALSE(UIM->gameUI->activeInHierarchy());
+  MoveTo(finger + eng::Vec2{1, 1});
+  Step();
+  Up(finger + eng::Vec2{1, 1});
+  Step(60);
+  EXPECT_EQ(CountLogged("couldn't be started"), 0);
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+TEST_F(InterruptTest, HintThenFasterDuringACountdownLeaveTheNextCountdownWhole) {
+  ASSERT_TRUE(OpenLevel(kMoving, 2));
+  Bunny& bunny = *scene.runner.bunny;
+  Step(60);
+  ASSERT_TRUE(bunny.runningCor) << "the countdown runs";
+  GFM->ShowHint();
+  ASSERT_TRUE(StepUntil([&] { return GM->enabledHint; }, 300));
+  Down(Centre(scene.flow.ui.faster->area));
+  Step();
+  Up(Centre(scene.flow.ui.faster->area));
+  Step();
+  GM->HideHint();
+  GFM->ShowLevelsMenu();
+  Step(60);
+  ASSERT_TRUE(OpenLevel(kMoving, 3));
+  Step(120);
+  EXPECT_FALSE(bunny.moving) << "two seconds into a six-second countdown";
+  EXPECT_TRUE(bunny.runningCor);
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+TEST_F(InterruptTest, LeavingDuringAMovingHintsWaitHidesItsSelectorAndFootsteps) {
+  ASSERT_TRUE(OpenLevel(kMoving, 2));
+  GFM->ShowHint();
+  ASSERT_TRUE(StepUntil([&] { return GM->enabledHint && GM->hand->activeSelf(); }, 300));
+  // The player makes the moves the hint shows until it waits for the runner.
+  for (int guard = 0; guard < 20 && !(GM->movingMove.IsWait() && scene.runner.bunny->moving); ++guard) {
+    if (GM->hand->activeSelf() && !GM->movingMove.IsWait()) Swipe(GM->movingMove.id, GM->movingMove.move);
+    Step();
+  }
+  ASSERT_TRUE(scene.runner.bunny->moving) << "the hint waits for the runner";
+  backend.Back();
+  Step(120);
+  EXPECT_FALSE(GM->selector->activeSelf());
+  EXPECT_FALSE(FootstepsPlaying());
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+TEST_F(InterruptTest, FootstepsStopWhenTheLevelIsLeftMidWalk) {
+  ASSERT_TRUE(OpenLevel(kMoving, 2));
+  ASSERT_TRUE(StepUntil([&] { return scene.runner.bunny->moving && FootstepsPlaying(); }, 600)) << "the countdown ends";
+  backend.Back();
+  Step(30);
+  EXPECT_FALSE(UIM->gameUI->activeInHierarchy());
+  EXPECT_FALSE(FootstepsPlaying());
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+}  // namespace
+}  // namespace playtest

@@ -181,6 +181,8 @@ class GameManager : public eng::Node {
   void ShowGameLost();
   // AudioManager.PlayTileSwipeSound and PlayAudioClip(6), the tile-appearing sound.
   void PlayTileSwipeSound();
+  // AudioManager.StopBoardEffects: nothing of a board taken down goes on sounding.
+  void StopBoardSounds();
   void PlayTileCreationSound();
   // Bunny.RefreshPositionOnTile: keeps the runner on a tile that slides under it.
   void RefreshRunnerPositionOnTile();

@@ -76,6 +76,7 @@ void GameManager::StopPlaying() {
   for (const char* name : kCourseRoutines) StopRoutine(name);
   // A drag of this board must not go on over the next one or over the menus.
   eng::Engine::Current().touches.CancelWorld();
+  StopBoardSounds();
   HideAll();
   LLM->DestroyLevel();
   playing = false;

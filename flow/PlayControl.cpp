@@ -112,7 +112,8 @@ eng::Routine GameFlowManager::LoadNext() {
   co_await eng::EndOfFrame{};
   LLM->DestroyLevel();
   co_await eng::EndOfFrame{};
-  co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
+  // Only a panel that is up goes away: one waiting off-screen would slide across the board.
+  if (UIM->ResultPanelUp()) co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
   GM->InitiateLevel(GM->typeOfThisLevel, GM->thisLevelID + 2);
   co_await eng::EndOfFrame{};
   co_await UIM->StartRoutine(UIM->AnimGoOrComplCoroutine(true), "AnimGoOrComplCoroutine");

@@ -217,17 +217,30 @@ bool PlayFixture::OpenLevel(int mode, int number) {
          Settle();
 }
 
+void PlayFixture::Feed(const std::vector<Touch>& play, int frame) {
+  for (const Touch& t : play) {
+    if (t.frame != frame) continue;
+    const eng::Vec2 p = backend.ScreenPointOf({t.world.x, t.world.y, 0});
+    if (t.kind == 0) backend.Down(p.x, p.y, t.finger);
+    if (t.kind == 1) backend.Move(p.x, p.y, t.finger);
+    if (t.kind == 2) backend.Up(p.x, p.y, t.finger);
+  }
+}
+
 void PlayFixture::Down(eng::Vec2 world, int finger) {
+  if (recording) recorded.push_back({backend.frame() - recordFrom, 0, finger, world});
   const eng::Vec2 p = backend.ScreenPointOf({world.x, world.y, 0});
   backend.Down(p.x, p.y, finger);
 }
 
 void PlayFixture::MoveTo(eng::Vec2 world, int finger) {
+  if (recording) recorded.push_back({backend.frame() - recordFrom, 1, finger, world});
   const eng::Vec2 p = backend.ScreenPointOf({world.x, world.y, 0});
   backend.Move(p.x, p.y, finger);
 }
 
 void PlayFixture::Up(eng::Vec2 world, int finger) {
+  if (recording) recorded.push_back({backend.frame() - recordFrom, 2, finger, world});
   const eng::Vec2 p = backend.ScreenPointOf({world.x, world.y, 0});
   backend.Up(p.x, p.y, finger);
 }

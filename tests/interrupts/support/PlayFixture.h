@@ -99,6 +99,20 @@ class PlayFixture : public ::testing::Test {
   // The stored solution of the level in play (slides only; moving waits are skipped).
   std::vector<std::pair<int, int>> Solution() const;
 
+  // Finger events made through Down, MoveTo and Up while `recording`, with their frame counted
+  // from `recordFrom` (a play recorded once and played again).
+  struct Touch {
+    int frame;
+    int kind;  // 0 down, 1 move, 2 up
+    int finger;
+    eng::Vec2 world;
+  };
+  bool recording = false;
+  int recordFrom = 0;
+  std::vector<Touch> recorded;
+  // Feeds the recorded events of one frame of the play.
+  void Feed(const std::vector<Touch>& play, int frame);
+
   // Violations seen so far, each with its frame.
   std::vector<std::string> violations;
   int framesChecked = 0;

@@ -77,6 +77,7 @@ void GameManager::StopPlaying() {
   // A drag of this board must not go on over the next one or over the menus.
   eng::Engine::Current().touches.CancelWorld();
   StopBoardSounds();
+  StopResultPanel();
   HideAll();
   LLM->DestroyLevel();
   playing = false;

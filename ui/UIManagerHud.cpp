@@ -190,6 +190,9 @@ eng::Routine UIManager::SlideGameWon(bool inOut) {
 }
 
 eng::Routine UIManager::HideGameWon() {
+  // A panel still coming in stops coming (its slide goes with it), or it would end up over
+  // whatever comes next.
+  StopRoutine("ShowGameWon");
   GFM->GM->HideHint();
   co_await StartRoutine(SlideGameWon(false), "SlideGameWon");
   for (CompleteMrkva* mrkva : wonMrkvas) Show(mrkva, false);

@@ -100,6 +100,7 @@ TEST_P(SweepTest, NoInvariantBreaksWhateverFrameTheActionComesAt) {
     ASSERT_TRUE(OpenLevel(c.play.mode, LevelOf(c.play.mode))) << "frame " << at;
     std::function<void()> pending;
     int pendingIn = -1;
+    context = std::string(c.action) + " at play frame " + std::to_string(at) + ", ";
     resume_ = 0;
     for (int f = 0; f <= length + kAfter; ++f) {
       Feed(play, f);

@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unistd.h>
 
 #include "board/GameManager.h"
@@ -115,16 +116,19 @@ void Invariants::CheckMoves(std::vector<std::string>& out, bool settled) {
 void Invariants::CheckScreens(std::vector<std::string>& out) {
   const GameManager& GM = *scene_.board.GM;
   const UIManager& UIM = *scene_.flow.UIM;
-  if (UIM.ResultPanelUp() && GM.playing) out.push_back("a result panel over a board in play");
+  // The panel is as large as the screen (11.25 x 20 interface units): it covers part of the
+  // board unless it lies a whole screen away.
+  const eng::Vec3 panel = UIM.gameWon ? UIM.gameWon->localPosition : eng::Vec3{0, 25, 0};
+  const bool onScreen = std::abs(panel.x) < 11.25f && std::abs(panel.y) < 20;
+  if (onScreen && Active(UIM.gameWon) && GM.playing) out.push_back("a result panel over a board in play");
   const bool onGameScreen = Active(UIM.gameUI);
   const AudioManager& AM = *scene_.flow.AM;
   if (!onGameScreen && AM.bunnySoundSource && AM.bunnySoundSource->IsPlaying())
     out.push_back("footsteps play off the game screen");
-  const std::vector<eng::AudioRecord>& records = backend_.audio().records();
-  for (; audioSeen_ < records.size(); ++audioSeen_) {
-    const eng::AudioRecord& r = records[audioSeen_];
-    const bool slide = r.action == eng::AudioRecord::Action::Play && r.clipPath.find("slide") != std::string::npos;
-    if (slide && !onGameScreen) out.push_back("a slide sound starts off the game screen");
+  for (const eng::AudioChannel* channel : {AM.soundSource1, AM.soundSource2, AM.soundSource3}) {
+    const bool slide = channel && channel->IsPlaying() &&
+                       backend_.audio().ClipPath(channel->clip()).find("slide") != std::string::npos;
+    if (slide && !onGameScreen) out.push_back("a slide sound plays off the game screen");
   }
 }
 
@@ -184,7 +188,7 @@ void PlayFixture::Step(int frames) {
     backend.RunFrame();
     ++framesChecked;
     for (const std::string& v : invariants_->Check())
-      violations.push_back("frame " + std::to_string(backend.frame()) + ": " + v);
+      violations.push_back(context + "frame " + std::to_string(backend.frame()) + ": " + v);
   }
 }
 

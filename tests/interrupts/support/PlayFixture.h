@@ -35,7 +35,7 @@ constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
 //   2. the move count is the moves made: the moves history, replayed from the board as it was
 //      built, gives the board as it lies, and the counter shows its length;
 //   3. no result panel over a board in play;
-//   4. no sound of a left screen: off the game screen no footsteps play and no slide starts;
+//   4. no sound of a left screen: off the game screen no footsteps and no slide sound play;
 //   5. stored progress matches what the player saw: the save gains carrots only in an attempt
 //      whose path was completed, and a won panel never shows more than the save holds;
 //   6. the log holds no "couldn't be started" and no exception.
@@ -61,7 +61,6 @@ class Invariants {
   bool haveBuilt_ = false;
   int winsAtBuild_ = 0;
   int savedCarrots_ = -1;
-  std::size_t audioSeen_ = 0;
   std::vector<std::string> pendingLog_;
 };
 
@@ -113,8 +112,9 @@ class PlayFixture : public ::testing::Test {
   // Feeds the recorded events of one frame of the play.
   void Feed(const std::vector<Touch>& play, int frame);
 
-  // Violations seen so far, each with its frame.
+  // Violations seen so far, each with its frame and the context set by the test.
   std::vector<std::string> violations;
+  std::string context;
   int framesChecked = 0;
   // Log lines containing `text`.
   int CountLogged(const std::string& text) const;

@@ -127,7 +127,7 @@ TEST_F(InterruptTest, HintThenFasterDuringACountdownLeaveTheNextCountdownWhole) 
   Bunny& bunny = *scene.runner.bunny;
   Step(60);
   ASSERT_TRUE(bunny.runningCor) << "the countdown runs";
-  GFM->ShowHint();
+  Tap(UIM->hintsGameBtn);
   ASSERT_TRUE(StepUntil([&] { return GM->enabledHint; }, 300));
   Down(Centre(scene.flow.ui.faster->area));
   Step();
@@ -145,7 +145,7 @@ TEST_F(InterruptTest, HintThenFasterDuringACountdownLeaveTheNextCountdownWhole) 
 
 TEST_F(InterruptTest, LeavingDuringAMovingHintsWaitHidesItsSelectorAndFootsteps) {
   ASSERT_TRUE(OpenLevel(kMoving, 2));
-  GFM->ShowHint();
+  Tap(UIM->hintsGameBtn);
   ASSERT_TRUE(StepUntil([&] { return GM->enabledHint && GM->hand->activeSelf(); }, 300));
   // The player makes the moves the hint shows until it waits for the runner.
   for (int guard = 0; guard < 20 && !(GM->movingMove.IsWait() && scene.runner.bunny->moving); ++guard) {

@@ -165,7 +165,7 @@ eng::Routine GameManager::WaitForBunny(int numberOfTiles) {
   // The runner's steps stopped (the level left or restarted): the hint is over, so its
   // selector stays hidden.
   const eng::RoutineResult steps = co_await StartRoutine(MoveRunnerSomeTiles(numberOfTiles), "MoveBunnySomeTiles");
-  if (steps == eng::RoutineResult::Stopped) co_return;
+  if (steps == eng::RoutineResult::Stopped || !enabledHint) co_return;
   co_await eng::NextFrame{};
   if (!enabledHint) co_return;
   Show(selector, true);

@@ -108,16 +108,25 @@ TEST_F(InterruptTest, RestartHintOrUndoDuringADragLeaveTheBoardWhole) {
   EXPECT_TRUE(violations.empty()) << Listed(violations);
 }
 
-TEST_F(InterruptTest, TheBackKeyDuringADragEndsItWithoutAnotherMoveOrSound) {
-  const auto& [id, side] = Solution().front();
-  const eng::Vec2 finger = HoldDrag(id, side);
-  backend.Back();
-  Step();
-  ASSERT_FALSE(UIM->gameUI->activeInHierarchy());
-  MoveTo(finger + eng::Vec2{1, 1});
-  Step();
-  Up(finger + eng::Vec2{1, 1});
-  Step(60);
+// The back key, or the back button under a second finger.
+TEST_F(InterruptTest, LeavingDuringADragEndsItWithoutAnotherMoveOrSound) {
+  const int level = GM->thisLevelID + 1;
+  for (const bool key : {true, false}) {
+    ASSERT_TRUE(OpenLevel(kClassic, level));
+    const auto [id, side] = Solution().front();
+    const eng::Vec2 finger = HoldDrag(id, side);
+    if (key) {
+      backend.Back();
+      Step();
+    } else {
+      Tap(scene.flow.backButton, 1);
+    }
+    ASSERT_FALSE(UIM->gameUI->activeInHierarchy()) << (key ? "key" : "button");
+    MoveTo(finger + eng::Vec2{1, 1});
+    Step();
+    Up(finger + eng::Vec2{1, 1});
+    Step(60);
+  }
   EXPECT_EQ(CountLogged("couldn't be started"), 0);
   EXPECT_TRUE(violations.empty()) << Listed(violations);
 }
@@ -128,9 +137,11 @@ TEST_F(InterruptTest, HintThenFasterDuringACountdownLeaveTheNextCountdownWhole) 
   Step(60);
   ASSERT_TRUE(bunny.runningCor) << "the countdown runs";
   Tap(UIM->hintsGameBtn);
-  ASSERT_TRUE(StepUntil([&] { return GM->enabledHint; }, 300));
+  // The hint's playback shows its first move, and the board takes touches again.
+  ASSERT_TRUE(StepUntil([&] { return GM->hand->activeSelf() && !UIM->overlyOverlayingImage->activeInHierarchy(); }, 600));
   Down(Centre(scene.flow.ui.faster->area));
   Step();
+  ASSERT_TRUE(scene.flow.ui.faster->held());
   Up(Centre(scene.flow.ui.faster->area));
   Step();
   GM->HideHint();
@@ -144,16 +155,18 @@ TEST_F(InterruptTest, HintThenFasterDuringACountdownLeaveTheNextCountdownWhole) 
 }
 
 TEST_F(InterruptTest, LeavingDuringAMovingHintsWaitHidesItsSelectorAndFootsteps) {
-  ASSERT_TRUE(OpenLevel(kMoving, 2));
+  ASSERT_TRUE(OpenLevel(kMoving, MovingLevelWithWait()));
   Tap(UIM->hintsGameBtn);
-  ASSERT_TRUE(StepUntil([&] { return GM->enabledHint && GM->hand->activeSelf(); }, 300));
   // The player makes the moves the hint shows until it waits for the runner.
-  for (int guard = 0; guard < 20 && !(GM->movingMove.IsWait() && scene.runner.bunny->moving); ++guard) {
-    if (GM->hand->activeSelf() && !GM->movingMove.IsWait()) Swipe(GM->movingMove.id, GM->movingMove.move);
+  const auto waiting = [&] { return GM->enabledHint && GM->movingMove.IsWait() && scene.runner.bunny->moving; };
+  for (int frame = 0; frame < 3000 && !waiting(); ++frame) {
+    if (GM->enabledHint && GM->hand->activeSelf() && !GM->movingMove.IsWait())
+      Swipe(GM->movingMove.id, GM->movingMove.move);
     Step();
   }
-  ASSERT_TRUE(scene.runner.bunny->moving) << "the hint waits for the runner";
-  backend.Back();
+  ASSERT_TRUE(waiting()) << "the hint waits for the runner";
+  Tap(scene.flow.backButton);
+  ASSERT_FALSE(UIM->gameUI->activeInHierarchy());
   Step(120);
   EXPECT_FALSE(GM->selector->activeSelf());
   EXPECT_FALSE(FootstepsPlaying());

@@ -313,6 +313,14 @@ int PlayFixture::LevelWithMoves(int mode, std::size_t moves) const {
   return 2;
 }
 
+int PlayFixture::MovingLevelWithWait() const {
+  const std::vector<MovingHints>& list = scene.flow.HM->movingHintList;
+  for (std::size_t i = 1; i < list.size(); ++i)
+    for (const MovingMovesHistory& s : list[i].movingMoves)
+      if (s.IsWait()) return static_cast<int>(i) + 1;
+  return 2;
+}
+
 int PlayFixture::CountLogged(const std::string& text) const {
   return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }

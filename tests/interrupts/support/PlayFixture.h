@@ -95,6 +95,8 @@ class PlayFixture : public ::testing::Test {
   // The first level from 2 of a classic or yummy mode whose stored solution has at least
   // `moves` slides.
   int LevelWithMoves(int mode, std::size_t moves) const;
+  // The first moving level from 2 whose stored solution waits for the runner.
+  int MovingLevelWithWait() const;
   // The stored solution of the level in play (slides only; moving waits are skipped).
   std::vector<std::pair<int, int>> Solution() const;
 

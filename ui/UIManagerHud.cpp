@@ -214,15 +214,16 @@ eng::Routine UIManager::MoveWithCursor() {
   cursor->SetActive(true);
   cursor->color = kEnabledTint;
   cursor->sortingOrder = kCursorPointingOrder;
-  if (!cursor->activeInHierarchy()) {
-    cursor->sortingOrder = kCursorRestingOrder;
-    co_return;
-  }
+  // Back to its resting order however the tapping ends (also when the panel is called away).
+  struct Rest {
+    eng::Sprite* cursor;
+    ~Rest() { cursor->sortingOrder = kCursorRestingOrder; }
+  } resting{cursor};
+  if (!cursor->activeInHierarchy()) co_return;
   for (;;) {
     co_await StartRoutine(Approach(cursor, target), "CursorTap");
     co_await StartRoutine(Approach(cursor, rest), "CursorTap");
     co_await eng::NextFrame{};
     if (!cursor->activeInHierarchy()) break;
   }
-  cursor->sortingOrder = kCursorRestingOrder;
 }

@@ -66,7 +66,7 @@ TEST(InputScript, NamesTheFileAndLineOfEachMistake) {
       {"0 down 1 2\n", "s.txt:1:", "frame"},
       {"x down 1 2\n", "s.txt:1:", "frame"},
       {"1 down 1\n", "s.txt:1:", "X and Y"},
-      {"1 down 1 2 3\n", "s.txt:1:", "X and Y"},
+      {"1 down 1 2 3 4\n", "s.txt:1:", "X and Y"},
       {"1 down a 2\n", "s.txt:1:", "numbers"},
       {"1 down nan 2\n", "s.txt:1:", "numbers"},
       {"1 jump 1 2\n", "s.txt:1:", "expected"},

@@ -103,6 +103,16 @@ void UIManager::RefreshHintsCount() {
 
 eng::Routine UIManager::AnimGoOrComplCoroutine(bool go) {
   eng::Node* text = go ? startPlayingText : pathCompleteText;
+  // A banner called off with its level (restarted, left) goes back to its place unseen
+  // instead of staying where it stopped.
+  struct Away {
+    eng::Node* text;
+    ~Away() {
+      if (!text || eng::RoutinesShuttingDown()) return;
+      text->SetActive(false);
+      text->localPosition = kLeft;
+    }
+  } away{text};
   Show(text, true);
   co_await StartRoutine(Tween::MoveToLocalPosition(text, kCentre, kTextFlySeconds), "FlyingText");
   co_await eng::WaitSeconds{kTextStaySeconds};

@@ -20,6 +20,8 @@
 namespace playtest {
 namespace {
 
+constexpr eng::Vec2 kSideSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
 std::string Listed(const std::vector<std::string>& lines) {
   std::ostringstream s;
   for (const std::string& l : lines) s << "\n  " << l;
@@ -38,34 +40,36 @@ class InterruptTest : public PlayFixture {
     for (std::size_t i = 0; i + 1 < moves.size(); ++i) EXPECT_TRUE(Swipe(moves[i].first, moves[i].second));
     return moves.back();
   }
-  // Pulls the tile past the commit distance: its slide has begun; the finger is lifted.
-  void CommitWithoutSettling(int gameId, int side) {
-    const eng::Vec2 from = GM->FindGameObjectFromID(gameId)->position().xy();
-    const eng::Vec2 d = side == 0 ? eng::Vec2{0, 1} : side == 1 ? eng::Vec2{1, 0} : side == 2 ? eng::Vec2{0, -1} : eng::Vec2{-1, 0};
-    Down(from);
-    Step();
-    for (float pull : {0.2f, 0.45f, 0.9f}) {
-      MoveTo(from + d * pull);
-      Step();
-    }
-    Up(from + d * 0.9f);
-    Step();
-  }
   bool FootstepsPlaying() const {
     const AudioManager& AM = *scene.flow.AM;
     return AM.bunnySoundSource && AM.bunnySoundSource->IsPlaying();
   }
 };
 
+// The restart button's tap lands on each frame of the last swipe and its slide in turn.
 TEST_F(InterruptTest, RestartDuringTheWinningSlideShowsNoResultOverTheFreshBoard) {
-  const auto [id, side] = PlayAllButLast();
-  CommitWithoutSettling(id, side);
-  ASSERT_TRUE(GM->TileSliding() || swipe->ExecMoveRunning()) << "the winning slide is under way";
-  Tap(UIM->restartGameBtn, 1);
-  Step(600);
-  EXPECT_FALSE(UIM->ResultPanelUp());
-  EXPECT_TRUE(GM->playing);
-  EXPECT_TRUE(GM->movesHistory.empty());
+  const int level = GM->thisLevelID + 1;
+  for (int tapAt = 0; tapAt < 16; ++tapAt) {
+    ASSERT_TRUE(OpenLevel(kClassic, level));
+    const auto [id, side] = PlayAllButLast();
+    const eng::Vec2 from = GM->FindGameObjectFromID(id)->position().xy();
+    const eng::Vec2 d = kSideSteps[side];
+    for (int frame = 0; frame < 16; ++frame) {
+      if (frame == 0) Down(from);
+      if (frame >= 1 && frame <= 3) MoveTo(from + d * (frame == 1 ? 0.2f : frame == 2 ? 0.45f : 0.9f));
+      if (frame == 4) Up(from + d * 0.9f);
+      if (frame == tapAt) Down(Centre(UIM->restartGameBtn), 1);
+      if (frame == tapAt + 1) Up(Centre(UIM->restartGameBtn), 1);
+      Step();
+    }
+    Step(600);
+    // Either the restart came first (a fresh board, nothing won) or the win did (the tap fell
+    // on the blocker of the won sequence): never a bit of both.
+    const bool restarted = GM->playing && GM->movesHistory.empty() && !UIM->ResultPanelUp();
+    const bool won = !GM->playing && UIManager::Shown(UIM->gameWon) && GM->movesHistory.size() == Solution().size();
+    EXPECT_TRUE(restarted || won) << "restart tapped at frame " << tapAt << ": playing " << GM->playing << ", "
+                                  << GM->movesHistory.size() << " moves, panel up " << UIM->ResultPanelUp();
+  }
   EXPECT_TRUE(violations.empty()) << Listed(violations);
 }
 

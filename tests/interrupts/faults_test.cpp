@@ -112,6 +112,38 @@ TEST_F(InterruptTest, RestartHintOrUndoDuringADragLeaveTheBoardWhole) {
   EXPECT_TRUE(violations.empty()) << Listed(violations);
 }
 
+// A pause (by a second finger) or the game losing focus while a tile is held: the tile is back
+// in its cell at once, and neither the rest of the drag nor the resume moves anything.
+TEST_F(InterruptTest, PauseOrFocusLossDuringADragPutsTheTileBack) {
+  const auto [id, side] = Solution().front();
+  for (const bool pause : {true, false}) {
+    const Tiles* tile = GM->FindGameObjectFromID(id);
+    const eng::Vec3 before = tile->localPosition;
+    const eng::Vec2 finger = HoldDrag(id, side);
+    ASSERT_NE(tile->localPosition, before) << "the tile follows the finger";
+    if (pause) {
+      Tap(scene.flow.pauseButton, 1);
+    } else {
+      backend.Focus(false);
+      Step();
+    }
+    EXPECT_EQ(tile->localPosition, before) << (pause ? "pause" : "focus");
+    MoveTo(finger + kSideSteps[side]);
+    Step();
+    Up(finger + kSideSteps[side]);
+    Step(30);
+    if (pause) {
+      Tap(scene.flow.resumeButton);
+    } else {
+      backend.Focus(true);
+    }
+    Step(60);
+    EXPECT_TRUE(GM->movesHistory.empty()) << (pause ? "pause" : "focus");
+    EXPECT_EQ(tile->localPosition, before);
+  }
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
 // The back key, or the back button under a second finger.
 TEST_F(InterruptTest, LeavingDuringADragEndsItWithoutAnotherMoveOrSound) {
   const int level = GM->thisLevelID + 1;

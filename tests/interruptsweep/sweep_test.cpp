@@ -1,7 +1,8 @@
 // [interruptsweep] Every player action (restart, hint, undo, pause, back, faster, focus loss, a
-// level change) injected at every frame of three plays — a won classic level, a yummy level, a
-// moving level with its countdown — each followed long enough for any sequence it broke to
-// show; the invariants of the play fixture are checked after every frame.
+// level change) injected at every frame of four plays — a won classic level, a yummy level, a
+// moving level solved during its countdown and one played while the runner walks after it —
+// each followed long enough for any sequence it broke to show; the invariants of the play
+// fixture are checked after every frame.
 #include <cstdio>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "board/GameManager.h"
 #include "engine/Button.h"
 #include "flow/GameFlowManager.h"
+#include "runner/Bunny.h"
 #include "scene/InterfaceScene.h"
 #include "ui/HoldButton.h"
 #include "ui/UIManager.h"
@@ -19,8 +21,11 @@ namespace {
 struct Play {
   const char* name;
   int mode;
+  // The player lets the countdown run out and moves tiles while the runner walks.
+  bool afterCountdown = false;
 };
-constexpr Play kPlays[] = {{"classic", kClassic}, {"yummy", kYummy}, {"moving", kMoving}};
+constexpr Play kPlays[] = {
+    {"classic", kClassic}, {"yummy", kYummy}, {"moving", kMoving}, {"walking", kMoving, true}};
 const char* const kActions[] = {"restart", "hint", "undo", "pause", "back", "faster", "focus", "level"};
 // Frames a play is followed after the action: the longest sequence (a won walk, its panel).
 constexpr int kAfter = 300;
@@ -42,10 +47,14 @@ class SweepTest : public PlayFixture, public ::testing::WithParamInterface<Sweep
   int LevelOf(int mode) const { return mode == kMoving ? 2 : LevelWithMoves(mode, 2); }
 
   // The play as a player makes it, recorded once: the solution's slides, then the level's end.
-  int RecordPlay(int mode) {
+  int RecordPlay(const Play& p) {
+    const int mode = p.mode;
     EXPECT_TRUE(OpenLevel(mode, LevelOf(mode)));
     recording = true;
     recordFrom = backend.frame();
+    if (p.afterCountdown) {
+      EXPECT_TRUE(StepUntil([&] { return scene.runner.bunny->moving; }, 600));
+    }
     for (const auto& [id, side] : Solution()) Swipe(id, side);
     StepUntil([&] { return UIManager::Shown(UIM->gameWon); }, 900);
     recording = false;
@@ -91,7 +100,7 @@ class SweepTest : public PlayFixture, public ::testing::WithParamInterface<Sweep
 TEST_P(SweepTest, NoInvariantBreaksWhateverFrameTheActionComesAt) {
   const SweepCase& c = GetParam();
   StartGame();
-  const int length = RecordPlay(c.play.mode);
+  const int length = RecordPlay(c.play);
   const std::vector<Touch> play = recorded;
   ASSERT_GT(length, 0);
   violations.clear();

@@ -232,7 +232,8 @@ eng::Routine SwipeManager::ExecMove() {
   const tiles::Cell to = Decided(dir) ? tiles::Neighbour(from, kSteps[dir].side) : from;
   // The cell must still be free and the tile still in its own: another tile may have been put
   // there since the drag began (an undo, a second finger).
-  const bool free = Decided(dir) && tiles::OnBoard(to, n) && GM->gameTiles.At(to) == nullptr && GM->gameTiles.At(from) == tile;
+  const bool free =
+      Decided(dir) && tiles::OnBoard(to, n) && GM->gameTiles.At(to) == nullptr && GM->gameTiles.At(from) == tile;
   if (!free) {
     // A release that cannot name a free cell: the tile goes back.
     if (tile->activeInHierarchy())

@@ -281,7 +281,8 @@ void Scheduler::ResumeReleased() {
   for (std::size_t i = 0; i < releasedSnapshot_.size(); ++i) {
     const std::uint64_t id = releasedSnapshot_[i];
     Record* r = Find(id);
-    if (r && !r->stopping && r->wait == detail::WaitKind::Released) Resume(static_cast<std::uint32_t>(id & 0xffffffffu));
+    if (r && !r->stopping && r->wait == detail::WaitKind::Released)
+      Resume(static_cast<std::uint32_t>(id & 0xffffffffu));
   }
   releasedSnapshot_.clear();
 }

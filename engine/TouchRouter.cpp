@@ -42,8 +42,8 @@ void TouchRouter::Route(const Input& input, const Camera& camera, const Scene& s
         f = &fingers_.back();
       }
       const Vec2 world = camera.ScreenToWorldPoint(t.position).xy();
-      f->layer = t.phase == TouchPhase::Began ? (InterfaceUnder(scene, world) ? TouchLayer::Interface : TouchLayer::World)
-                                              : TouchLayer::None;
+      const TouchLayer under = InterfaceUnder(scene, world) ? TouchLayer::Interface : TouchLayer::World;
+      f->layer = t.phase == TouchPhase::Began ? under : TouchLayer::None;
       f->owner = nullptr;
     }
     f->lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -154,8 +154,8 @@ std::string RecordingAudio::SoundLog() const {
             clipName(r.clipPath) + (r.action == AudioRecord::Action::Play && r.loop ? " loop" : "") + "\n";
   }
   for (const auto& channel : channels_) {
-    if (channel->IsPlaying())
-      text += std::to_string(Frame()) + " playing " + channel->name() + " " + clipName(ClipPath(channel->clip())) + "\n";
+    if (!channel->IsPlaying()) continue;
+    text += std::to_string(Frame()) + " playing " + channel->name() + " " + clipName(ClipPath(channel->clip())) + "\n";
   }
   return text;
 }

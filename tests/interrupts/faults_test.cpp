@@ -174,7 +174,8 @@ TEST_F(InterruptTest, HintThenFasterDuringACountdownLeaveTheNextCountdownWhole) 
   ASSERT_TRUE(bunny.runningCor) << "the countdown runs";
   Tap(UIM->hintsGameBtn);
   // The hint's playback shows its first move, and the board takes touches again.
-  ASSERT_TRUE(StepUntil([&] { return GM->hand->activeSelf() && !UIM->overlyOverlayingImage->activeInHierarchy(); }, 600));
+  const auto shown = [&] { return GM->hand->activeSelf() && !UIM->overlyOverlayingImage->activeInHierarchy(); };
+  ASSERT_TRUE(StepUntil(shown, 600));
   Down(Centre(scene.flow.ui.faster->area));
   Step();
   ASSERT_TRUE(scene.flow.ui.faster->held());

@@ -249,7 +249,9 @@ void PlayFixture::Up(eng::Vec2 world, int finger) {
   backend.Up(p.x, p.y, finger);
 }
 
-eng::Vec2 PlayFixture::Centre(const eng::Button* button) { return button->TransformPoint({button->center.x, button->center.y, 0}).xy(); }
+eng::Vec2 PlayFixture::Centre(const eng::Button* button) {
+  return button->TransformPoint({button->center.x, button->center.y, 0}).xy();
+}
 
 void PlayFixture::Tap(const eng::Button* button, int finger) {
   ASSERT_NE(button, nullptr);

@@ -120,8 +120,12 @@ void Engine::RemoveFocusListener(int id) {
 void Engine::SetFocus(bool hasFocus) {
   if (hasFocus == hasFocus_) return;
   hasFocus_ = hasFocus;
-  // A game sent to the background keeps nothing half-dragged.
-  if (!hasFocus) touches.CancelWorld();
+  // A game sent to the background keeps nothing half-dragged, and since a hidden application
+  // may be killed without a word, what was chosen is stored now.
+  if (!hasFocus) {
+    touches.CancelWorld();
+    Guarded("storing the preferences", [&] { prefs.FlushIfChanged(); });
+  }
   const std::size_t count = focusListeners_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (focusListeners_[i].listener) {

@@ -220,6 +220,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
   texts_.EndFrame();
+  pictures_.EndFrame();
 }
 
 }  // namespace eng

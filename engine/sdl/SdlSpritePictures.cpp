@@ -68,6 +68,7 @@ SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
 SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(renderer) {
   textures_.push_back(MakePlaceholder(renderer_));
   opaque_.push_back(false);  // it is, but small: never worth the question
+  lastUse_.push_back(0);
 }
 
 SdlSpritePictures::~SdlSpritePictures() {
@@ -95,6 +96,7 @@ void SdlSpritePictures::Clear() {
   }
   textures_.resize(1);
   opaque_.resize(1);
+  lastUse_.resize(1);
   bySize_.clear();
 }
 
@@ -108,6 +110,7 @@ TextureId SdlSpritePictures::Get(int spriteId, int pixelWidth, int pixelHeight) 
     id = static_cast<TextureId>(textures_.size());
     textures_.push_back(nullptr);
     opaque_.push_back(false);
+    lastUse_.push_back(frame_);
     jobs_.push_back({id, spriteId, pixelWidth, pixelHeight, &source->text, source->digest, nullptr, false, {}});
   }
   bySize_.emplace(key, id);
@@ -208,7 +211,20 @@ SDL_Texture* SdlSpritePictures::Texture(TextureId id) {
   if (id < 0 || static_cast<std::size_t>(id) >= textures_.size() || !textures_[static_cast<std::size_t>(id)]) {
     return textures_[0];
   }
+  lastUse_[static_cast<std::size_t>(id)] = frame_;
   return textures_[static_cast<std::size_t>(id)];
+}
+
+void SdlSpritePictures::EndFrame() {
+  ++frame_;
+  if (frame_ % kKeepFrames != 0) return;
+  std::erase_if(bySize_, [this](const auto& entry) {
+    const auto id = static_cast<std::size_t>(entry.second);
+    if (id == 0 || !textures_[id] || frame_ - lastUse_[id] < kKeepFrames) return false;
+    SDL_DestroyTexture(textures_[id]);
+    textures_[id] = nullptr;  // the handle is not given out again: Get makes a new one
+    return true;
+  });
 }
 
 bool SdlSpritePictures::Opaque(TextureId id) {

@@ -44,6 +44,9 @@ class SdlSpritePictures {
   SDL_Texture* Texture(TextureId id);
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
+  // Counts a presented frame; now and then drops the pictures no frame has drawn for a while
+  // (the splash once the game runs, the sizes an animation passed through).
+  void EndFrame();
   // Drops every rasterized picture (after a resize, sizes change anyway).
   void Clear();
 
@@ -76,6 +79,12 @@ class SdlSpritePictures {
   // Index = handle; entry 0 is the placeholder; null: not made (yet, or at all).
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;
+  // The presented frame each picture was last drawn in, and the count of presented frames.
+  std::vector<int> lastUse_;
+  int frame_ = 0;
+  // Pictures not drawn in this many presented frames are dropped (a disk cache brings them
+  // back quickly); a still screen presents nothing, so it keeps what it shows.
+  static constexpr int kKeepFrames = 120;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
   std::unordered_map<int, Source> sources_;
   std::unordered_set<int> unusable_;

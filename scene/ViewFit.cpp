@@ -5,20 +5,22 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/SpriteCollection.h"
 #include "scene/InterfaceScene.h"
 #include "ui/ResolutionManager.h"
 
 void FitCameraToWindow(eng::Engine& engine) {
   eng::Camera& camera = engine.camera;
   const float aspect = static_cast<float>(camera.windowWidth()) / static_cast<float>(camera.windowHeight());
-  // Up to 4:5 the design width fills the window and the height follows it (the screen layouts
-  // shrink what no longer fits); a wider window shows the design screen between bars, so the
-  // panels waiting at the sides stay out of sight.
+  // The camera always fills the window. A window taller than 9:16 shows the design width and
+  // more height (the pinned header and buttons follow the edges); one up to 4:5 shows the
+  // design width with less height (the screen layouts shrink what no longer fits); a wider one
+  // shows the design height with more width on both sides.
   constexpr float kWidestFitted = 0.8f;
   constexpr float kDesignHalfHeight = 8;
-  const bool fitted = aspect < kWidestFitted;
-  camera.fit = fitted ? eng::Camera::Fit::Expand : eng::Camera::Fit::Letterbox;
-  camera.orthographicSize = fitted ? eng::Camera::kDesignAspect * kDesignHalfHeight / aspect : kDesignHalfHeight;
+  const bool squarish = aspect > eng::Camera::kDesignAspect && aspect < kWidestFitted;
+  camera.fit = eng::Camera::Fit::Expand;
+  camera.orthographicSize = squarish ? eng::Camera::kDesignAspect * kDesignHalfHeight / aspect : kDesignHalfHeight;
 }
 
 void ViewFit::OnCreated() {
@@ -40,6 +42,36 @@ void ViewFit::CoverExactWidth(eng::Node& node, eng::Vec2 size) {
   width_ = 0;
 }
 
+void ViewFit::PanelHolder(eng::Node& group, eng::Vec2 dimSize) {
+  panelHolder_ = &group;
+  dimSize_ = dimSize;
+  width_ = 0;
+}
+
+void ViewFit::Dim(eng::Node& dim) {
+  dims_.push_back(&dim);
+  width_ = 0;
+}
+
+void ViewFit::Panel(eng::Node& panel, int paperSprite) {
+  panels_.push_back({&panel, paperSprite});
+  width_ = 0;
+}
+
+// Panels rest 12 units to the side and 25 above or below; a dim as large as the view must
+// clear the view from there with a margin.
+eng::Vec2 ViewFit::PanelStretch(eng::Vec2 view) {
+  constexpr float kSideRest = 12, kVerticalRest = 25, kMargin = 0.5f;
+  return {std::max(1.0f, (view.x + kMargin) / kSideRest), std::max(1.0f, (view.y + kMargin) / kVerticalRest)};
+}
+
+// A panel keeps its drawn size while it fits; on a shorter or narrower view it shrinks to
+// leave a little of the dim around it.
+float ViewFit::PanelScale(eng::Vec2 view, eng::Vec2 paperSize) {
+  constexpr float kWidthShare = 0.96f, kHeightShare = 0.88f;
+  return std::min({1.0f, view.x * kWidthShare / paperSize.x, view.y * kHeightShare / paperSize.y});
+}
+
 eng::Rect ViewFit::VisibleArea() const {
   const eng::Rect world = eng::Engine::Current().camera.visibleWorld();
   const float s = root ? root->localScale.y : 1;
@@ -48,19 +80,37 @@ eng::Rect ViewFit::VisibleArea() const {
 
 void ViewFit::Fit() {
   eng::Engine& engine = eng::Engine::Current();
-  const int w = engine.camera.windowWidth(), h = engine.camera.windowHeight();
-  if (w == width_ && h == height_) return;
-  const bool resized = width_ != 0;
+  const eng::Camera& camera = engine.camera;
+  const int w = camera.windowWidth(), h = camera.windowHeight();
+  if (w == width_ && h == height_ && camera.safeTop() == safeTop_ && camera.safeBottom() == safeBottom_) return;
+  const bool resized = width_ != 0 && (w != width_ || h != height_);
   width_ = w;
   height_ = h;
+  safeTop_ = camera.safeTop();
+  safeBottom_ = camera.safeBottom();
   FitCameraToWindow(engine);
   const eng::Rect view = VisibleArea();
+  // Controls keep out of the safe area's rows; at most a quarter of the view goes to each.
+  const float unitsPerPixel = view.h / static_cast<float>(camera.pixelHeight());
+  const float top = std::min(static_cast<float>(safeTop_) * unitsPerPixel, view.h / 4);
+  const float bottom = std::min(static_cast<float>(safeBottom_) * unitsPerPixel, view.h / 4);
   for (const PinnedNode& p : pins_) {
-    p.node->localPosition.y = p.edge == Edge::Top ? view.y + view.h - p.offset : view.y + p.offset;
+    p.node->localPosition.y = p.edge == Edge::Top ? view.y + view.h - top - p.offset : view.y + bottom + p.offset;
   }
   for (const CoveringNode& c : covers_) {
     const float s = std::max({1.0f, view.w / c.size.x, view.h / c.size.y});
     c.node->localScale = {c.exactWidth ? view.w / c.size.x : s, s, 1};
+  }
+  const eng::Vec2 viewSize{view.w, view.h};
+  const eng::Vec2 stretch = PanelStretch(viewSize);
+  if (panelHolder_) panelHolder_->localScale = {stretch.x, stretch.y, 1};
+  for (eng::Node* d : dims_) {
+    d->localScale = {view.w / dimSize_.x / stretch.x, view.h / dimSize_.y / stretch.y, 1};
+  }
+  for (const FittedPanel& p : panels_) {
+    const eng::SpriteDef* paper = eng::Sprites().Find(p.paperSprite);
+    const float s = paper ? PanelScale(viewSize, {paper->width, paper->height}) : 1;
+    p.node->localScale = {s / stretch.x, s / stretch.y, 1};
   }
   if (resized && RM && RM->measured()) RM->Relayout(engine.camera.pixelWidth(), engine.camera.pixelHeight());
 }

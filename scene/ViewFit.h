@@ -18,12 +18,24 @@ class ViewFit : public eng::Node {
   eng::Node* root = nullptr;
   ResolutionManager* RM = nullptr;
 
-  // Keeps node's local y at `offset` from an edge of the view (inward is positive).
+  // Keeps node's local y at `offset` from an edge of the view (inward is positive), inside
+  // the camera's safe area.
   void Pin(eng::Node& node, Edge edge, float offset);
   // Scales a picture of this size (root units) so that it covers the whole view; one that
   // slides off to the side is made exactly as wide as the view, so that it is gone at rest.
   void Cover(eng::Node& node, eng::Vec2 size);
   void CoverExactWidth(eng::Node& node, eng::Vec2 size);
+  // The sliding panels' holder: panels and their dims rest 12 units to the side or 25 above
+  // or below the centre of `group`, which is stretched so that those places lie outside any
+  // view; each dim (of `dimSize`) is made exactly as large as the view and each panel (its
+  // paper a picture of the collection) as large as fits, both undoing the holder's stretch.
+  void PanelHolder(eng::Node& group, eng::Vec2 dimSize);
+  void Dim(eng::Node& dim);
+  void Panel(eng::Node& panel, int paperSprite);
+  // The holder's stretch for a view of this size (root units), and the scale a panel of this
+  // size gets there.
+  static eng::Vec2 PanelStretch(eng::Vec2 view);
+  static float PanelScale(eng::Vec2 view, eng::Vec2 paperSize);
   // Fits the camera and the pinned and covering objects to the window now; a window whose
   // size changed since the layouts were applied is laid out again.
   void Fit();
@@ -46,5 +58,13 @@ class ViewFit : public eng::Node {
   };
   std::vector<PinnedNode> pins_;
   std::vector<CoveringNode> covers_;
-  int width_ = 0, height_ = 0;
+  eng::Node* panelHolder_ = nullptr;
+  eng::Vec2 dimSize_;
+  std::vector<eng::Node*> dims_;
+  struct FittedPanel {
+    eng::Node* node;
+    int paperSprite;
+  };
+  std::vector<FittedPanel> panels_;
+  int width_ = 0, height_ = 0, safeTop_ = 0, safeBottom_ = 0;
 };

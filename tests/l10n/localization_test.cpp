@@ -3,6 +3,8 @@
 #include "engine/Localization.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <optional>
 
 #include "tests/l10n/Support.h"
@@ -22,7 +24,10 @@ TEST(LocalizationTables, EveryShippedTableReadsCleanlyWithTheSameKeysAsEnglish) 
   ASSERT_TRUE(loc.IsOpen());
   EXPECT_EQ(loc.DefaultLanguageCode(), "en");
   const std::vector<std::string> englishKeys = loc.Keys();
-  EXPECT_EQ(englishKeys.size(), 37u);
+  // The 37 interface texts, and the singulars of counted words ("_moves#one").
+  const auto interfaceKeys = std::count_if(englishKeys.begin(), englishKeys.end(),
+                                           [](const std::string& k) { return k.find('#') == std::string::npos; });
+  EXPECT_EQ(interfaceKeys, 37);
   for (const char* code : kShippedCodes) {
     SCOPED_TRACE(code);
     ASSERT_TRUE(loc.ChangeLanguage(code));

@@ -102,6 +102,7 @@ void FillPage(Build& b, const Page& p) {
   culling.rowHalfHeight = kRowHeight * 0.5f;
   p.scroll->yummyScrollableArea = &area;
   b.RM.scrollableAreas.push_back(&area);
+  b.fit.Stretch(area);
   MakeHomeButton(b, &page);
 }
 

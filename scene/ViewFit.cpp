@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/ScrollArea.h"
 #include "engine/SpriteCollection.h"
 #include "scene/InterfaceScene.h"
 #include "ui/ResolutionManager.h"
@@ -40,6 +41,23 @@ void ViewFit::Cover(eng::Node& node, eng::Vec2 size) {
 void ViewFit::CoverExactWidth(eng::Node& node, eng::Vec2 size) {
   covers_.push_back({&node, size, true});
   width_ = 0;
+}
+
+void ViewFit::Stretch(eng::ScrollArea& area) {
+  areas_.push_back({&area, area.localPosition, area.boxCenter, area.boxSize, area.visibleLength});
+  width_ = 0;
+}
+
+void ViewFit::StretchAreas(float topShift, float bottomShift) {
+  const float extraHeight = topShift - bottomShift;
+  for (const StretchedArea& a : areas_) {
+    eng::ScrollArea& area = *a.area;
+    area.localPosition = a.position + eng::Vec3{0, topShift, 0};
+    area.boxCenter = a.boxCenter - eng::Vec3{0, extraHeight / 2, 0};
+    area.boxSize = a.boxSize + eng::Vec3{0, extraHeight, 0};
+    area.visibleLength = a.visibleLength + extraHeight;
+    area.SetScrollFraction(area.scrollFraction());
+  }
 }
 
 void ViewFit::PanelHolder(eng::Node& group, eng::Vec2 dimSize) {
@@ -113,4 +131,10 @@ void ViewFit::Fit() {
     p.node->localScale = {s / stretch.x, s / stretch.y, 1};
   }
   if (resized && RM && RM->measured()) RM->Relayout(engine.camera.pixelWidth(), engine.camera.pixelHeight());
+  // The screen layouts place the areas for the shorter shapes; the design screen's own layout
+  // stretches them on taller ones.
+  constexpr float kDesignHalfHeight = 10;
+  if (!RM || RM->applied() == ResolutionManager::Layout::Scene) {
+    StretchAreas(view.y + view.h - top - kDesignHalfHeight, view.y + bottom + kDesignHalfHeight);
+  }
 }

@@ -8,6 +8,10 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 
+namespace eng {
+class ScrollArea;
+}  // namespace eng
+
 class ResolutionManager;
 
 class ViewFit : public eng::Node {
@@ -25,6 +29,11 @@ class ViewFit : public eng::Node {
   // slides off to the side is made exactly as wide as the view, so that it is gone at rest.
   void Cover(eng::Node& node, eng::Vec2 size);
   void CoverExactWidth(eng::Node& node, eng::Vec2 size);
+  // A scrolling area of the scene's layout that grows with a view taller than the design
+  // screen: its top follows the top edge's pins, its bottom the bottom's, so the extra rows of
+  // a tall phone show more of the content instead of empty water.
+  void Stretch(eng::ScrollArea& area);
+
   // The sliding panels' holder: panels and their dims rest 12 units to the side or 25 above
   // or below the centre of `group`, which is stretched so that those places lie outside any
   // view; each dim (of `dimSize`) is made exactly as large as the view and each panel (its
@@ -61,6 +70,14 @@ class ViewFit : public eng::Node {
   eng::Node* panelHolder_ = nullptr;
   eng::Vec2 dimSize_;
   std::vector<eng::Node*> dims_;
+  struct StretchedArea {
+    eng::ScrollArea* area;
+    eng::Vec3 position, boxCenter, boxSize;
+    float visibleLength;
+  };
+  std::vector<StretchedArea> areas_;
+  // Moves the areas' tops by topShift and their bottoms by bottomShift from the design's.
+  void StretchAreas(float topShift, float bottomShift);
   struct FittedPanel {
     eng::Node* node;
     int paperSprite;

@@ -86,7 +86,7 @@ eng::Vec2 ViewFit::PanelStretch(eng::Vec2 view) {
 // A panel keeps its drawn size while it fits; on a shorter or narrower view it shrinks to
 // leave a little of the dim around it.
 float ViewFit::PanelScale(eng::Vec2 view, eng::Vec2 paperSize) {
-  constexpr float kWidthShare = 0.96f, kHeightShare = 0.88f;
+  constexpr float kWidthShare = 0.96f, kHeightShare = 0.8f;
   return std::min({1.0f, view.x * kWidthShare / paperSize.x, view.y * kHeightShare / paperSize.y});
 }
 

@@ -35,6 +35,8 @@ void BuildGameScreen(Build& b, eng::Node* root);
 // The result, quit and pause panels, the input blocker and the splash.
 void BuildPanels(Build& b, eng::Node* root);
 
+// A page's pond between its grass banks, continued mirrored on both sides for wide screens.
+eng::Sprite& MakePageBackground(Build& b, eng::Node* page);
 // The page node of menu page id, with its background.
 eng::Node& MakePage(Build& b, eng::Node* menus, const std::string& name);
 // A home button pinned to the bottom of a page, with its label.

@@ -90,6 +90,11 @@ float ViewFit::PanelScale(eng::Vec2 view, eng::Vec2 paperSize) {
   return std::min({1.0f, view.x * kWidthShare / paperSize.x, view.y * kHeightShare / paperSize.y});
 }
 
+void ViewFit::CoverWithSides(eng::Node& node, eng::Vec2 size) {
+  covers_.push_back({&node, size, false, true});
+  width_ = 0;
+}
+
 eng::Rect ViewFit::VisibleArea() const {
   const eng::Rect world = eng::Engine::Current().camera.visibleWorld();
   const float s = root ? root->localScale.y : 1;
@@ -116,7 +121,8 @@ void ViewFit::Fit() {
     p.node->localPosition.y = p.edge == Edge::Top ? view.y + view.h - top - p.offset : view.y + bottom + p.offset;
   }
   for (const CoveringNode& c : covers_) {
-    const float s = std::max({1.0f, view.w / c.size.x, view.h / c.size.y});
+    const float across = c.withSides ? 3 * c.size.x : c.size.x;
+    const float s = std::max({1.0f, view.w / across, view.h / c.size.y});
     c.node->localScale = {c.exactWidth ? view.w / c.size.x : s, s, 1};
   }
   const eng::Vec2 viewSize{view.w, view.h};

@@ -29,6 +29,9 @@ class ViewFit : public eng::Node {
   // slides off to the side is made exactly as wide as the view, so that it is gone at rest.
   void Cover(eng::Node& node, eng::Vec2 size);
   void CoverExactWidth(eng::Node& node, eng::Vec2 size);
+  // The same for a picture continued by a copy on each side: it need only cover the view's
+  // height, and the width of all three.
+  void CoverWithSides(eng::Node& node, eng::Vec2 size);
   // A scrolling area of the scene's layout that grows with a view taller than the design
   // screen: its top follows the top edge's pins, its bottom the bottom's, so the extra rows of
   // a tall phone show more of the content instead of empty water.
@@ -64,6 +67,7 @@ class ViewFit : public eng::Node {
     eng::Node* node;
     eng::Vec2 size;
     bool exactWidth;
+    bool withSides = false;
   };
   std::vector<PinnedNode> pins_;
   std::vector<CoveringNode> covers_;

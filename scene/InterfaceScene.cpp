@@ -122,6 +122,7 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
     n->localPosition = kBoardPlace;
     n->localScale = {kBoardScale, kBoardScale, 1};
   }
+  fit.SideBySide(*UIM.gameUI->FindChild("Header"), *UIM.gameUI->FindChild("Buttons"), {boardHolder, s.gameArea});
   s.RM->gameArea = s.gameArea;
   s.RM->gameParent = boardHolder;
   mirror.Watch(*s.infoText, [area = s.infoArea, text = s.infoText] { FitInfoText(*area, *text); });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ScrollArea.h"
 #include "engine/SpriteCollection.h"
@@ -57,6 +58,79 @@ void ViewFit::StretchAreas(float topShift, float bottomShift) {
     area.boxSize = a.boxSize + eng::Vec3{0, extraHeight, 0};
     area.visibleLength = a.visibleLength + extraHeight;
     area.SetScrollFraction(area.scrollFraction());
+  }
+}
+
+void ViewFit::SideBySide(eng::Node& header, eng::Node& buttons, std::vector<eng::Node*> board) {
+  sideHeader_ = &header;
+  sideButtons_ = &buttons;
+  sideBoard_.clear();
+  for (eng::Node* n : board) sideBoard_.push_back({n, n->localPosition, n->localScale});
+  barChildren_.clear();
+  for (eng::Node* n : buttons.children()) {
+    barChildren_.push_back({n, n->localPosition, n->localScale});
+    if (const eng::Button* b = n->As<eng::Button>(); b && b->name() == "ButtonsBlocker") blockerSize_ = b->size;
+  }
+  width_ = 0;
+}
+
+namespace {
+
+// The board's frame in root units at the design's scale, and the narrowest column the header
+// and the buttons may have beside it.
+constexpr eng::Vec2 kDesignFrame{10.4f, 9.9f};
+constexpr float kMinColumn = 9, kHudWidth = 11.25f, kColumnMargin = 0.6f;
+// The buttons in the right column: three to a row, this far apart (the bar's own spacing).
+constexpr int kButtonsPerRow = 3;
+constexpr float kButtonStep = 1.85f, kRowStep = 2.7f;
+constexpr float kFrameShareOfHeight = 0.88f, kLeastWorthwhileScale = 1.25f;
+
+}  // namespace
+
+float ViewFit::SideBySideBoardScale(eng::Vec2 view) {
+  const float byHeight = kFrameShareOfHeight * view.y / kDesignFrame.y;
+  const float byWidth = (view.x - 2 * kMinColumn) / kDesignFrame.x;
+  const float f = std::min(byHeight, byWidth);
+  return f >= kLeastWorthwhileScale ? f : 0;
+}
+
+void ViewFit::LayOutSideBySide(const eng::Rect& view) {
+  if (!sideHeader_ || !sideButtons_) return;
+  // The other screen layouts place the board themselves.
+  const bool designLayout = !RM || RM->applied() == ResolutionManager::Layout::Scene;
+  const float f = designLayout ? SideBySideBoardScale({view.w, view.h}) : 0;
+  const bool sideBySide = f > 0;
+  if (designLayout) {
+    for (const Placed& p : sideBoard_) {
+      const float k = sideBySide ? f : 1;
+      // Scaled about the view's centre, where the design's frame sits.
+      p.node->localPosition = p.position * k;
+      p.node->localScale = {p.scale.x * k, p.scale.y * k, p.scale.z};
+    }
+  }
+  const float column = (view.w - kDesignFrame.x * f) / 2;
+  const float s = sideBySide ? std::min(1.0f, (column - kColumnMargin) / kHudWidth) : 1;
+  const float x = sideBySide ? view.w / 2 - column / 2 : 0;
+  sideHeader_->localPosition.x = -x;
+  sideHeader_->localScale = {s, s, 1};
+  sideButtons_->localPosition.x = x;
+  const float rowsWidth = kButtonsPerRow * kButtonStep + kColumnMargin;
+  const float b = sideBySide ? std::min(1.0f, (column - kColumnMargin) / rowsWidth) : 1;
+  sideButtons_->localScale = {b, b, 1};
+  int index = 0;
+  for (const Placed& p : barChildren_) {
+    eng::Button* blocker = p.node->As<eng::Button>();
+    if (blocker && p.node->name() == "ButtonsBlocker") {
+      // It covers both rows.
+      blocker->size = sideBySide ? eng::Vec2{rowsWidth, blockerSize_.y + kRowStep} : blockerSize_;
+      p.node->localPosition = sideBySide ? p.position + eng::Vec3{-p.position.x, kRowStep / 2, 0} : p.position;
+      continue;
+    }
+    const int row = index / kButtonsPerRow, place = index % kButtonsPerRow;
+    ++index;
+    p.node->localPosition =
+        sideBySide ? eng::Vec3{(static_cast<float>(place) - 1) * kButtonStep, row == 0 ? kRowStep : 0, p.position.z}
+                   : p.position;
   }
 }
 
@@ -117,8 +191,12 @@ void ViewFit::Fit() {
   const float unitsPerPixel = view.h / static_cast<float>(camera.pixelHeight());
   const float top = std::min(static_cast<float>(safeTop_) * unitsPerPixel, view.h / 4);
   const float bottom = std::min(static_cast<float>(safeBottom_) * unitsPerPixel, view.h / 4);
+  if (resized && RM && RM->measured()) RM->Relayout(engine.camera.pixelWidth(), engine.camera.pixelHeight());
+  LayOutSideBySide(view);
+  // A pinned node drawn smaller keeps its distance from the edge in its own units.
   for (const PinnedNode& p : pins_) {
-    p.node->localPosition.y = p.edge == Edge::Top ? view.y + view.h - top - p.offset : view.y + bottom + p.offset;
+    const float offset = p.offset * p.node->localScale.y;
+    p.node->localPosition.y = p.edge == Edge::Top ? view.y + view.h - top - offset : view.y + bottom + offset;
   }
   for (const CoveringNode& c : covers_) {
     const float across = c.withSides ? 3 * c.size.x : c.size.x;
@@ -136,7 +214,6 @@ void ViewFit::Fit() {
     const float s = paper ? PanelScale(viewSize, {paper->width, paper->height}) : 1;
     p.node->localScale = {s / stretch.x, s / stretch.y, 1};
   }
-  if (resized && RM && RM->measured()) RM->Relayout(engine.camera.pixelWidth(), engine.camera.pixelHeight());
   // The screen layouts place the areas for the shorter shapes; the design screen's own layout
   // stretches them on taller ones.
   constexpr float kDesignHalfHeight = 10;

@@ -37,6 +37,14 @@ class ViewFit : public eng::Node {
   // a tall phone show more of the content instead of empty water.
   void Stretch(eng::ScrollArea& area);
 
+  // The game screen's header and button bar (pinned already) and the board's holders (world
+  // nodes): a landscape screen wide enough puts the board, larger, in the middle, the header
+  // in the left column and the buttons, in two rows of three, in the right one.
+  void SideBySide(eng::Node& header, eng::Node& buttons, std::vector<eng::Node*> board);
+  // How much larger than in the design the board is drawn on a view of this size (root
+  // units); 0 when the view keeps the design's column.
+  static float SideBySideBoardScale(eng::Vec2 view);
+
   // The sliding panels' holder: panels and their dims rest 12 units to the side or 25 above
   // or below the centre of `group`, which is stretched so that those places lie outside any
   // view; each dim (of `dimSize`) is made exactly as large as the view and each panel (its
@@ -74,6 +82,17 @@ class ViewFit : public eng::Node {
   eng::Node* panelHolder_ = nullptr;
   eng::Vec2 dimSize_;
   std::vector<eng::Node*> dims_;
+  struct Placed {
+    eng::Node* node;
+    eng::Vec3 position, scale;
+  };
+  eng::Node* sideHeader_ = nullptr;
+  eng::Node* sideButtons_ = nullptr;
+  std::vector<Placed> sideBoard_;
+  // The button bar's own children as built, and its blocker's box.
+  std::vector<Placed> barChildren_;
+  eng::Vec2 blockerSize_;
+  void LayOutSideBySide(const eng::Rect& view);
   struct StretchedArea {
     eng::ScrollArea* area;
     eng::Vec3 position, boxCenter, boxSize;

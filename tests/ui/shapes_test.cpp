@@ -11,6 +11,7 @@
 #include "board/GameManager.h"
 #include "board/SizeManager.h"
 #include "board/Tiles.h"
+#include "data/HintsManager.h"
 #include "data/LevelManager.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
@@ -181,6 +182,33 @@ TEST_P(EveryShape, EveryHudAndPanelButtonAnswersATapOverItsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Landscape, TheLargerBoardBesideTheHudPlaysAsTheDesignsDoes) {
+  UiWorld world(1280, 720);
+  world.StartGame();
+  world.EnterLevel(1, 21);
+  GameManager& GM = *world.GFM().GM;
+  UIManager& UIM = world.UIM();
+  // The board is drawn larger than in the design, the header left of it, the buttons right.
+  const eng::Rect frame = UiWorld::PictureBox(*world.main.board.SM->water);
+  EXPECT_GT(frame.h, 0.7f * world.View().h);
+  EXPECT_LT(world.ScreenOf(*UIM.topPanels[1]).x, world.backend->ScreenPointOf({frame.x, 0, 0}).x);
+  EXPECT_GT(world.ScreenOf(*world.ui().pauseButton).x, world.backend->ScreenPointOf({frame.x + frame.w, 0, 0}).x);
+  // Its stored solution walks the runner over all three carrots, as on the design screen.
+  const eng::Vec2 directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  const float cell = frame.w / 4;
+  for (const MovesHistory& m : world.GFM().HM->yummyHintList[20].moves) {
+    world.StepUntil([&] { return GM.playing && !GM.TileSliding(); }, 600, "the board settles");
+    world.Step(5);
+    const eng::Vec3 from = GM.FindGameObjectFromID(m.id)->position();
+    const eng::Vec2 d = directions[m.move];
+    world.Drag(world.backend->ScreenPointOf(from),
+               world.backend->ScreenPointOf({from.x + d.x * 0.8f * cell, from.y + d.y * 0.8f * cell, 0}), 6);
+  }
+  world.StepUntil([&] { return UIManager::Shown(UIM.gameWon); }, 900, "the result panel");
+  EXPECT_EQ(UIM.wonPanelHeader->text, "Level complete!");
+  EXPECT_EQ(GM.collectedStars, 3);
+}
 
 TEST(SafeArea, KeepsTheHeaderAndTheButtonsOffTheNotchAndTheGestureBar) {
   UiWorld world(1080, 2340);

@@ -36,6 +36,11 @@ App::App(const Options& options, const std::string& executablePath)
     : options_(options), executablePath_(executablePath) {}
 
 App::~App() {
+  if (headless_ && !options_.soundsFile.empty()) {
+    std::ofstream sounds(options_.soundsFile, std::ios::trunc);
+    sounds << headless_->audio().SoundLog();
+    if (!sounds) std::cerr << "lilypath: the sounds file " << options_.soundsFile << " cannot be written\n";
+  }
   presentation_.reset();
   window_.reset();
   headless_.reset();
@@ -68,9 +73,14 @@ void App::OpenLog() {
 
 bool App::LoadScript() {
   if (options_.scriptFile.empty()) return true;
-  std::optional<std::string> text = eng::files::ReadAllText(options_.scriptFile);
+  // A script is a few thousand short lines at most: a folder, a device or a huge file in its
+  // place is refused before it is read into memory.
+  constexpr std::size_t kMaxScriptBytes = 1u << 20;
+  eng::files::ReadFault fault = eng::files::ReadFault::None;
+  std::optional<std::string> text = eng::files::ReadFile(options_.scriptFile, kMaxScriptBytes, fault);
   if (!text) {
-    std::cerr << "lilypath: the script " << options_.scriptFile << " cannot be read\n";
+    std::cerr << "lilypath: the script " << options_.scriptFile << " cannot be read: "
+              << eng::files::Describe(fault, kMaxScriptBytes) << '\n';
     return false;
   }
   std::string error;

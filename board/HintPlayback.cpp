@@ -72,7 +72,10 @@ eng::Routine GameManager::PositionClassicHint() {
   enabledHint = true;
   co_await eng::EndOfFrame{};
   const Hints* stored = ClassicHintOfThisLevel();
-  if (!stored) {
+  // A solution without steps holds the place of a hints line that could not be read: there is
+  // nothing to show, and playing it out would win the level for nothing.
+  if (!stored || stored->moves.empty()) {
+    if (stored) eng::Log("The hint of this level could not be read; hint ended");
     HideHint();
     co_return;
   }
@@ -93,7 +96,8 @@ eng::Routine GameManager::PositionMovingHint() {
   enabledHint = true;
   co_await eng::EndOfFrame{};
   const MovingHints* stored = MovingHintOfThisLevel();
-  if (!stored) {
+  if (!stored || stored->movingMoves.empty()) {
+    if (stored) eng::Log("The hint of this level could not be read; hint ended");
     HideHint();
     co_return;
   }
@@ -153,12 +157,22 @@ eng::Routine GameManager::WaitForMove(int id, int moveCode) {
 
 eng::Routine GameManager::WaitForBunny(int numberOfTiles) {
   AudioManager* AM = GFM ? GFM->AM : nullptr;
+  // The footsteps end with this wait, however it ends.
+  struct Footsteps {
+    AudioManager* AM;
+    ~Footsteps() {
+      if (AM && !eng::RoutinesShuttingDown()) AM->StopBunnySound();
+    }
+  } footsteps{AM};
   if (AM) AM->PlayBunnySound(false);
   Show(selector, false);
-  co_await StartRoutine(MoveRunnerSomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+  // The runner's steps stopped (the level left or restarted): the hint is over, so its
+  // selector stays hidden.
+  const eng::RoutineResult steps = co_await StartRoutine(MoveRunnerSomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+  if (steps == eng::RoutineResult::Stopped || !enabledHint) co_return;
   co_await eng::NextFrame{};
+  if (!enabledHint) co_return;
   Show(selector, true);
-  if (AM) AM->StopBunnySound();
 }
 
 eng::Routine GameManager::MoveWithHand(eng::Vec3 from, eng::Vec3 to) {
@@ -195,7 +209,9 @@ void GameManager::SetRunnerPaceForHint() {
 eng::Routine GameManager::MoveRunnerSomeTiles(int numberOfTiles) {
   standIns.runnerTilesAskedByHints += numberOfTiles;
   if (bunnyScript) {
-    co_await bunny->StartRoutine(bunnyScript->MoveBunnySomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+    const eng::RoutineResult steps =
+        co_await bunny->StartRoutine(bunnyScript->MoveBunnySomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+    if (steps == eng::RoutineResult::Stopped) HideHint();
   } else {
     // A board without a runner: the steps take as long as the runner's would.
     co_await eng::WaitSeconds{Bunny::kDefaultDuration * static_cast<float>(numberOfTiles)};

@@ -228,6 +228,7 @@ void RenderPass::AddText(const TextMesh& t, const View& view) {
   TextDraw d;
   d.pixelSize = t.fontSize * TextMesh::kWorldUnitsPerPoint * std::fabs(scale.y) * ppu;
   if (d.pixelSize < 1 || std::fabs(scale.x) * ppu < kMinPixels) return;
+  d.pixelSize = std::max(d.pixelSize, minTextPixels);
   d.text = t.text;
   d.font = t.font;
   d.anchor = AnchorFraction(t.anchor);

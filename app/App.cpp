@@ -149,7 +149,11 @@ bool App::Start() {
     }
     eng::SdlRenderer& r = window_->renderer();
     r.SetSpriteCollection(&eng::Sprites(), eng::ArtFolder(eng::files::AssetsPath()));
+#ifndef __EMSCRIPTEN__
+    // In the browser the data folder is stored whole on every save: tens of megabytes of
+    // pictures have no place there.
     if (!eng::files::PersistentDataPath().empty()) r.SetPictureCacheFolder(eng::files::PersistentDataPath() + "/pictures");
+#endif
     std::vector<std::string> fonts{eng::files::AssetsPath() + "/fonts"};
     for (const std::string& f : eng::SdlRenderer::SystemFontFolders()) fonts.push_back(f);
     r.SetFontFolders(std::move(fonts));

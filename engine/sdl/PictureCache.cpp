@@ -5,12 +5,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace eng {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr char kMark[8] = {'L', 'P', 'P', 'I', 'X', '0', '1', '\n'};
 constexpr std::size_t kHeader = sizeof(kMark) + 4 + 4 + 8;
@@ -28,7 +32,115 @@ struct File {
   }
 };
 
+// A size folder is named "<width>x<height>"; nothing else under the root is ours.
+bool IsSizeName(const std::string& name) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.size() <= 5 && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const auto x = name.find('x');
+  return x != std::string::npos && digits(std::string_view(name).substr(0, x)) &&
+         digits(std::string_view(name).substr(x + 1));
+}
+
+bool IsPictureName(const std::string& name) { return name.ends_with(".rgba") || name.ends_with(".rgba.part"); }
+
+fs::file_type TypeOf(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type();  // a link is a link, whatever it points at
+}
+
+struct Entry {
+  fs::path path;
+  fs::file_time_type time;
+  std::uintmax_t bytes = 0;
+};
+
+// The picture files in a folder (plain files only), oldest first.
+std::vector<Entry> PicturesIn(const fs::path& folder) {
+  std::vector<Entry> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsPictureName(it->path().filename().string()) || TypeOf(it->path()) != fs::file_type::regular) continue;
+    std::error_code e;
+    Entry entry{it->path(), fs::last_write_time(it->path(), e), fs::file_size(it->path(), e)};
+    if (!e) out.push_back(std::move(entry));
+  }
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  return out;
+}
+
+std::uintmax_t BytesOf(const std::vector<Entry>& files) {
+  std::uintmax_t total = 0;
+  for (const Entry& f : files) total += f.bytes;
+  return total;
+}
+
+// Removes the pictures of a size folder, then the folder if nothing else is left in it.
+void RemoveSizeFolder(const fs::path& folder) {
+  std::error_code ec;
+  for (const Entry& f : PicturesIn(folder)) fs::remove(f.path, ec);
+  fs::remove(folder, ec);  // refuses a folder that is not empty
+}
+
 }  // namespace
+
+void PictureCache::SetFolder(std::string folder) {
+  folder_ = std::move(folder);
+  cap_ = UINTMAX_MAX;
+  bytes_ = 0;
+}
+
+void PictureCache::UseSizeFolder(const std::string& root, int width, int height, Limits limits) {
+  SetFolder(root.empty() ? "" : root + "/" + std::to_string(width) + "x" + std::to_string(height));
+  if (folder_.empty()) return;
+  cap_ = limits.bytes;
+  const fs::path current(folder_);
+  const fs::file_type type = TypeOf(current);
+  if (type != fs::file_type::not_found && type != fs::file_type::directory) {
+    folder_.clear();  // something else holds the name: no cache rather than writing through it
+    return;
+  }
+  std::error_code ec;
+  if (type == fs::file_type::directory) fs::last_write_time(current, fs::file_time_type::clock::now(), ec);
+
+  // This size first: files left half-written go, then the oldest pictures while over the cap.
+  std::uintmax_t total = 0;
+  for (const Entry& f : PicturesIn(current)) {
+    if (f.path.extension() == ".part") {
+      fs::remove(f.path, ec);
+    } else {
+      total += f.bytes;
+    }
+  }
+  for (const Entry& f : PicturesIn(current)) {
+    if (total <= cap_) break;
+    if (fs::remove(f.path, ec)) total -= f.bytes;
+  }
+
+  // The other sizes, newest first: kept while they fit in the count and the cap.
+  std::vector<Entry> others;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->path() == current || !IsSizeName(name) || TypeOf(it->path()) != fs::file_type::directory) continue;
+    std::error_code e;
+    Entry entry{it->path(), fs::last_write_time(it->path(), e), 0};
+    if (!e) others.push_back(std::move(entry));
+  }
+  std::sort(others.begin(), others.end(), [](const Entry& a, const Entry& b) { return a.time > b.time; });
+  int kept = 1;
+  bool full = false;
+  for (const Entry& folder : others) {
+    const std::uintmax_t bytes = BytesOf(PicturesIn(folder.path));
+    full = full || kept >= limits.folders || total + bytes > cap_;
+    if (full) {
+      RemoveSizeFolder(folder.path);
+    } else {
+      total += bytes;
+      ++kept;
+    }
+  }
+  bytes_ = total;
+}
 
 std::uint64_t PictureCache::Digest(std::string_view svgText) {
   std::uint64_t h = 1469598103934665603ULL;
@@ -80,6 +192,13 @@ void PictureCache::Store(int spriteId, int width, int height, std::uint64_t dige
                           ? picture
                           : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return;
+  // Past the cap the picture is simply made again next time.
+  const std::uintmax_t size = kHeader + static_cast<std::uintmax_t>(rgba->w) * static_cast<std::uintmax_t>(rgba->h) * 4;
+  if (bytes_.fetch_add(size) + size > cap_) {
+    bytes_ -= size;
+    if (rgba != picture) SDL_FreeSurface(rgba);
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const std::string path = PathOf(spriteId, width, height);
@@ -100,7 +219,10 @@ void PictureCache::Store(int spriteId, int width, int height, std::uint64_t dige
     file.f = nullptr;
   }
   if (ok) std::filesystem::rename(temporary, path, ec);
-  if (!ok || ec) std::filesystem::remove(temporary, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temporary, ec);
+    bytes_ -= size;
+  }
   if (rgba != picture) SDL_FreeSurface(rgba);
   static_assert(kHeader == 24);
 }

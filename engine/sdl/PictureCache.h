@@ -1,9 +1,12 @@
 // Rasterized sprite pictures kept on disk between runs, one file per sprite and pixel size, in
 // a folder of the persistent data folder per screen size. A file is used only when it was made
 // from the same SVG text (by digest) at the same size; a damaged or stale file reads as absent
-// and is made again.
+// and is made again. The cache stays bounded: only the few most recently used size folders are
+// kept, under a cap on bytes, so a window dragged through many sizes or a phone turned over and
+// over does not fill the disk.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,10 +15,25 @@ struct SDL_Surface;
 
 namespace eng {
 
+// How much of the cache is kept.
+struct PictureCacheLimits {
+  int folders = 2;                                   // this size and one other (a phone turned)
+  std::uintmax_t bytes = std::uintmax_t{160} << 20;  // about two phone screens of pictures
+};
+
 class PictureCache {
  public:
-  // An empty folder turns the cache off: nothing is read or written.
-  void SetFolder(std::string folder) { folder_ = std::move(folder); }
+  using Limits = PictureCacheLimits;
+
+  // An empty folder turns the cache off: nothing is read or written. No limits apply.
+  void SetFolder(std::string folder);
+  // Uses the folder of one screen size under root (empty root: off), marks it as the most
+  // recently used, and removes what exceeds the limits: the older size folders beyond the
+  // newest few, then older ones while the total is over the cap, and last the oldest pictures
+  // of this size. Only the cache's own folders and files are removed; links are not followed.
+  // Pictures stored later are refused once the cap is reached. Not to be called while
+  // pictures are being stored.
+  void UseSizeFolder(const std::string& root, int width, int height, Limits limits = {});
   const std::string& folder() const { return folder_; }
 
   // The digest a picture file is checked against.
@@ -30,6 +48,9 @@ class PictureCache {
  private:
   std::string PathOf(int spriteId, int width, int height) const;
   std::string folder_;
+  std::uintmax_t cap_ = UINTMAX_MAX;
+  // Bytes in the kept folders, counted up by every file stored (from any thread).
+  mutable std::atomic<std::uintmax_t> bytes_{0};
 };
 
 }  // namespace eng

@@ -97,9 +97,9 @@ void SdlRenderer::CheckSize() {
   lastWidth_ = w;
   lastHeight_ = h;
   pictures_.Clear();
-  // One folder per screen size: a phone turned or a window resized keeps the other sizes.
-  pictures_.SetCacheFolder(cacheFolder_.empty() ? ""
-                                                : cacheFolder_ + "/" + std::to_string(w) + "x" + std::to_string(h));
+  // One folder per screen size: a phone turned back finds its pictures; sizes older than the
+  // few kept are removed. No picture is being stored now: Clear dropped the waiting jobs.
+  pictures_.SetCacheFolder(cacheFolder_, w, h);
 }
 
 void SdlRenderer::Clear(Color color) {

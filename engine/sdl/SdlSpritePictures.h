@@ -32,8 +32,9 @@ class SdlSpritePictures {
 
   // Switches to another collection; every cached picture is dropped.
   void SetCollection(const SpriteManifest* manifest, const std::string& artFolder);
-  // Where rasterized pictures are kept between runs (empty: nowhere).
-  void SetCacheFolder(std::string folder) { disk_.SetFolder(std::move(folder)); }
+  // Where rasterized pictures of this screen size are kept between runs (empty root: nowhere);
+  // older sizes beyond the few kept are removed.
+  void SetCacheFolder(const std::string& root, int width, int height) { disk_.UseSizeFolder(root, width, height); }
   // The picture of a sprite at this size (see Renderer::SpriteTexture). A picture not made
   // yet gets its handle now and is made, with the others asked for, by Finish.
   TextureId Get(int spriteId, int pixelWidth, int pixelHeight);

@@ -1,10 +1,12 @@
 // [backends][redraw] The window's render step draws only a changed picture: a still scene is
 // drawn once, and each kind of change (a move, a tint, new text, a lost window picture) draws
-// it again; the on-disk picture cache gives back what was stored and refuses what does not fit.
+// it again; the on-disk picture cache gives back what was stored, refuses what does not fit and
+// stays within its limits.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +135,87 @@ TEST(PictureCacheTest, GivesBackStoredPictureAndRefusesWhatDoesNotFit) {
   PictureCache off;
   EXPECT_EQ(off.Load(7, 4, 2, digest), nullptr) << "no folder";
   std::filesystem::remove_all(folder);
+}
+
+// The cache on disk stays bounded: older screen sizes go, and nothing that is not the cache's
+// own is touched, not even through a link.
+class PictureCacheLimitsTest : public ::testing::Test {
+ protected:
+  std::filesystem::path root = test::TestArt().folder() + "-pictures";
+  std::filesystem::path outside = test::TestArt().folder() + "-outside";
+  std::filesystem::file_time_type start = std::filesystem::file_time_type::clock::now();
+
+  // A file of `bytes` bytes, made `age` minutes ago (its folder too, when it is a size folder).
+  std::filesystem::path Put(const std::filesystem::path& file, int bytes, int age) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), 'p');
+    const auto when = start - std::chrono::minutes(age);
+    std::filesystem::last_write_time(file, when);
+    std::filesystem::last_write_time(file.parent_path(), when);
+    return file;
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(root);
+    std::filesystem::remove_all(outside);
+  }
+};
+
+TEST_F(PictureCacheLimitsTest, KeepsTheNewestSizesAndOnlyRemovesItsOwnFiles) {
+  const auto oldest = Put(root / "100x100" / "1-10x10.rgba", 100, 30);
+  const auto foreign = Put(root / "100x100" / "notes.txt", 10, 30);
+  const auto older = Put(root / "200x200" / "1-10x10.rgba", 100, 20);
+  const auto half = Put(root / "200x200" / "2-10x10.rgba.part", 50, 20);
+  const auto newer = Put(root / "300x300" / "1-10x10.rgba", 100, 10);
+  const auto other = Put(root / "mine" / "1-10x10.rgba", 100, 40);
+  const auto linked = Put(outside / "1-10x10.rgba", 100, 50);
+  std::filesystem::create_directory_symlink(outside, root / "50x50");
+  const auto leftover = Put(root / "400x400" / "3-10x10.rgba.part", 50, 0);
+
+  PictureCache cache;
+  cache.UseSizeFolder(root.string(), 400, 400);
+  EXPECT_EQ(cache.folder(), (root / "400x400").string());
+  const std::pair<std::filesystem::path, bool> expected[] = {
+      {oldest, false}, {foreign, true}, {older, false}, {half, false}, {root / "200x200", false},
+      {newer, true},   {other, true},   {linked, true},  {root / "50x50", true}, {leftover, false},
+  };
+  for (const auto& [path, kept] : expected) {
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(path)), kept) << path;
+  }
+}
+
+TEST_F(PictureCacheLimitsTest, ByteCapDropsOlderSizesThenOldestPicturesThenRefusesMore) {
+  const auto other = Put(root / "200x200" / "1-10x10.rgba", 100, 5);
+  const auto oldest = Put(root / "300x300" / "1-10x10.rgba", 100, 30);
+  const auto newest = Put(root / "300x300" / "2-10x10.rgba", 100, 10);
+  PictureCache cache;
+  const std::size_t picture = 24 + 3 * 2 * 4;  // header and pixels of the 3 x 2 picture
+  cache.UseSizeFolder(root.string(), 300, 300, {.folders = 3, .bytes = 100 + picture});
+  EXPECT_FALSE(std::filesystem::exists(other)) << "another size over the cap";
+  EXPECT_FALSE(std::filesystem::exists(oldest));
+  EXPECT_TRUE(std::filesystem::exists(newest));
+
+  SDL_Surface* s = Picture();
+  const std::uint64_t digest = PictureCache::Digest("<svg/>");
+  cache.Store(5, 3, 2, digest, s);
+  cache.Store(6, 3, 2, digest, s);
+  SDL_FreeSurface(s);
+  SDL_Surface* fits = cache.Load(5, 3, 2, digest);
+  EXPECT_NE(fits, nullptr);
+  SDL_FreeSurface(fits);
+  EXPECT_EQ(cache.Load(6, 3, 2, digest), nullptr) << "past the cap";
+}
+
+TEST_F(PictureCacheLimitsTest, NameTakenByALinkOrAFileTurnsTheCacheOff) {
+  Put(outside / "keep.txt", 1, 0);
+  std::filesystem::create_directories(root);
+  std::filesystem::create_directory_symlink(outside, root / "10x10");
+  PictureCache cache;
+  cache.UseSizeFolder(root.string(), 10, 10);
+  EXPECT_EQ(cache.folder(), "");
+  SDL_Surface* s = Picture();
+  cache.Store(1, 3, 2, PictureCache::Digest("x"), s);
+  SDL_FreeSurface(s);
+  EXPECT_FALSE(std::filesystem::exists(outside / "1-3x2.rgba"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 
@@ -43,6 +44,10 @@ void SdlRenderer::Destroy::operator()(SDL_Renderer* r) const { SDL_DestroyRender
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : owner_(renderer), renderer_(renderer), pictures_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) {
+    turned_ = std::make_unique<SdlTurnedPictures>(renderer_);
+  }
   texts_.SetFontFolders(SystemFontFolders());
   CheckSize();
 }
@@ -69,6 +74,7 @@ int SdlRenderer::pixelHeight() const {
 }
 
 void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) {
+  if (turned_) turned_->Clear();
   pictures_.SetCollection(manifest, artFolder);
 }
 
@@ -96,6 +102,7 @@ void SdlRenderer::CheckSize() {
   // Pictures are rasterized at their on-screen size: a new size wants new pictures.
   lastWidth_ = w;
   lastHeight_ = h;
+  if (turned_) turned_->Clear();
   pictures_.Clear();
   // One folder per screen size: a phone turned back finds its pictures; sizes older than the
   // few kept are removed. No picture is being stored now: Clear dropped the waiting jobs.
@@ -154,6 +161,7 @@ bool SdlRenderer::OpaqueInside(const QuadDraw& quad, PixelRect& inside) {
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
   SDL_Texture* texture = pictures_.Texture(quad.texture);
+  if (quad.rotation != 0 && turned_ && DrawTurned(quad, texture)) return;
   auto copy = [&] {
     CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
                    quad.color);
@@ -181,6 +189,35 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (clipTo(clip.x, inBottom, clip.w, clip.y + clip.h - inBottom)) copy();
   if (clipTo(clip.x, in.y, in.x - clip.x, in.h)) copy();
   if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
+}
+
+bool SdlRenderer::DrawTurned(const QuadDraw& quad, SDL_Texture* texture) {
+  // The picture is turned at its own size and the turned copy stretched to the size on screen:
+  // a size that changes (a pad breathing) then finds its turned copies made already.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return false;
+  float sx = quad.size.x / static_cast<float>(tw), sy = quad.size.y / static_cast<float>(th);
+  if (std::fabs(sx - sy) > 0.02f * sx) return false;  // stretched unevenly: turning after would skew it
+  if (std::fabs(quad.size.x - static_cast<float>(tw)) < 1 && std::fabs(quad.size.y - static_cast<float>(th)) < 1) {
+    sx = sy = 1;
+  }
+  const float px = quad.flipX ? 1 - quad.pivot.x : quad.pivot.x, py = quad.flipY ? 1 - quad.pivot.y : quad.pivot.y;
+  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  const SdlTurnedPictures::Turned turned =
+      turned_->Get(quad.texture, texture, tw, th, flip, quad.rotation, SDL_FPoint{px * tw, (1 - py) * th});
+  // Making a turned picture draws into its own target: the clip is set again.
+  const SDL_Rect clip{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
+                      static_cast<int>(clip_.h)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (!turned.texture) return false;
+  SDL_QueryTexture(turned.texture, nullptr, nullptr, &tw, &th);
+  SDL_SetTextureColorMod(turned.texture, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b));
+  SDL_SetTextureAlphaMod(turned.texture, Channel(quad.color.a));
+  const SDL_FRect dst{quad.position.x - turned.pivot.x * sx, quad.position.y - turned.pivot.y * sy,
+                      static_cast<float>(tw) * sx, static_cast<float>(th) * sy};
+  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &dst);
+  return true;
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {
@@ -221,6 +258,7 @@ void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
   texts_.EndFrame();
   pictures_.EndFrame();
+  if (turned_) turned_->EndFrame();
 }
 
 }  // namespace eng

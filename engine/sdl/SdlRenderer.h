@@ -8,6 +8,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/sdl/SdlSpritePictures.h"
+#include "engine/sdl/SdlTurnedPictures.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
@@ -56,12 +57,16 @@ class SdlRenderer : public Renderer {
   bool OpaqueInside(const QuadDraw& quad, PixelRect& inside);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
+  // Draws a turned quad from a kept turned copy; false when there is none to use.
+  bool DrawTurned(const QuadDraw& quad, SDL_Texture* texture);
 
   // Declared first so that it goes last, after the textures made with it.
   std::unique_ptr<SDL_Renderer, Destroy> owner_;
   SDL_Renderer* renderer_;
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
+  // Only with SDL's software renderer, which turns pictures slowly; GPUs turn them for free.
+  std::unique_ptr<SdlTurnedPictures> turned_;
   int lastWidth_ = 0, lastHeight_ = 0;
   // The clip set by the last Clip, in surface pixels.
   PixelRect clip_;

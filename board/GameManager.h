@@ -9,6 +9,7 @@
 #include "board/TilePools.h"
 #include "board/Waterlily.h"
 #include "data/HintRecords.h"
+#include "data/Modes.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
 
@@ -47,7 +48,7 @@ struct BoardStandIns {
 class GameManager : public eng::Node {
  public:
   // LevelType values.
-  static constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+  static constexpr int kClassic = modes::kClassic, kYummy = modes::kYummy, kMoving = modes::kMoving;
   // The step code of the walk on reaching the end tile.
   static constexpr int kReachedEnd = 9;
 

@@ -4,6 +4,7 @@
 #include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "data/SaveManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 
 bool Active(const eng::Node* n) { return n && n->activeInHierarchy(); }
 

@@ -2,13 +2,14 @@
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
+#include "data/Modes.h"
 #include "data/SaveManager.h"
 #include "flow/GameFlowManager.h"
 #include "flow/ResultRecording.h"
 
 namespace {
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 
 }  // namespace
 

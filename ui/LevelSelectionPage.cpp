@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "data/Modes.h"
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
 #include "flow/GameFlowManager.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 
 void Show(eng::Node* node, bool shown) {
   if (node) node->SetActive(shown);

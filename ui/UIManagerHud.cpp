@@ -10,6 +10,7 @@
 #include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
@@ -23,7 +24,7 @@ namespace {
 
 using eng::Vec3;
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 constexpr Vec3 kCentre{0, 0, 0};
 constexpr Vec3 kLeft{-12, 0, 0}, kRight{12, 0, 0};
 // Where the home button sits on the result panel: on the right beside the others, or (when it

@@ -1,78 +1,62 @@
-// Where the board's calls into the runner, the HUD, the sound and the game flow go: to the
-// real object when the scene has one, noting what was done in GameManager::standIns (all a
-// board built on its own has). The calls whose real operation does not exist yet are marked.
+// The level's calls out to its host (the HUD, the sound, the flow) and into the runner. Each
+// call is counted in GameManager::counts first, so a level can be watched with or without a
+// host; without one the call goes nowhere.
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "data/SaveManager.h"
-#include "flow/GameFlowManager.h"
 #include "runner/Bunny.h"
-#include "sound/AudioManager.h"
-#include "ui/UIManager.h"
-
-namespace {
-
-UIManager* Interface(const GameManager& GM) { return GM.GFM ? GM.GFM->UIM : nullptr; }
-AudioManager* Sound(const GameManager& GM) { return GM.GFM ? GM.GFM->AM : nullptr; }
-
-}  // namespace
 
 const Save& GameManager::SavedProgress() const { return SaveManager::ReturnSaveFile(); }
 
 const std::vector<Tiles*>& GameManager::RunnerTouchingTiles() const {
-  return bunnyScript ? bunnyScript->touchingTiles : standIns.touchingTiles;
+  static const std::vector<Tiles*> none;
+  if (bunnyScript) return bunnyScript->touchingTiles;
+  return runnerTouchingTiles ? *runnerTouchingTiles : none;
 }
 
-bool& GameManager::RevertMoveInMovingMode() {
-  return GFM ? GFM->revertMoveInMovingMode : standIns.revertMoveInMovingMode;
-}
-
-// The HUD's calls go to the interface when the scene has one; the values stay recorded for the
-// board's own tests, which run without it.
 void GameManager::RefreshMovesCount() {
-  standIns.movesCountShown = static_cast<int>(movesHistory.size());
-  if (UIManager* UIM = Interface(*this)) UIM->RefreshMovesCount();
+  counts.movesCountShown = static_cast<int>(movesHistory.size());
+  if (host) host->RefreshMovesCount();
 }
 
 void GameManager::SetAllLevelTexts() {
-  standIns.movesCountShown = static_cast<int>(movesHistory.size());
-  if (UIManager* UIM = Interface(*this)) UIM->SetAllLevelTexts();
+  counts.movesCountShown = static_cast<int>(movesHistory.size());
+  if (host) host->SetAllLevelTexts();
 }
 
 void GameManager::EnableDisablingOverlay(bool on) {
-  standIns.overlayOn = on;
-  if (UIManager* UIM = Interface(*this)) UIM->EnableDisablingOverlay(on);
+  counts.overlayOn = on;
+  if (host) host->EnableDisablingOverlay(on);
 }
 
 void GameManager::AnimGoOrComplCoroutine(bool go) {
-  if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->AnimGoOrComplCoroutine(go), "AnimGoOrComplCoroutine");
+  if (host) host->AnimGoOrComplCoroutine(go);
 }
 
 void GameManager::ShowGameWon() {
-  if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->ShowGameWon(), "ShowGameWon");
+  if (host) host->ShowGameWon();
 }
 
 void GameManager::ShowGameLost() {
-  if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->ShowGameLost(), "ShowGameLost");
+  if (host) host->ShowGameLost();
 }
 
 void GameManager::StopResultPanel() {
-  if (UIManager* UIM = Interface(*this)) {
-    UIM->StopRoutine("ShowGameWon");
-    UIM->StopRoutine("ShowGameLost");
-  }
+  if (host) host->StopResultPanel();
 }
 
 void GameManager::StopBoardSounds() {
-  if (AudioManager* AM = Sound(*this)) AM->StopBoardEffects();
+  if (host) host->StopBoardEffects();
 }
 
 void GameManager::PlayTileSwipeSound() {
-  ++standIns.tileSwipeSounds;
-  if (AudioManager* AM = Sound(*this)) AM->PlayTileSwipeSound();
+  ++counts.tileSwipeSounds;
+  if (host) host->PlayTileSwipeSound();
 }
 
 void GameManager::PlayTileCreationSound() {
-  ++standIns.tileCreationSounds;
-  if (AudioManager* AM = Sound(*this)) AM->PlayTileCreationSound();
+  ++counts.tileCreationSounds;
+  if (host) host->PlayTileCreationSound();
 }
 
 void GameManager::RefreshRunnerPositionOnTile() {

@@ -4,12 +4,12 @@
 #include <initializer_list>
 
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "board/LoadedLevelManager.h"
 #include "board/Tiles.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "flow/GameFlowManager.h"
 #include "runner/BezierSpline.h"
 #include "runner/Bunny.h"
 #include "runner/TargetScript.h"
@@ -115,7 +115,7 @@ eng::Routine GameManager::InitiateTilesAndBunny() {
 
   DestroyReferences();
   // The first level of every mode teaches with its hint, free of cost and without countdown.
-  if (thisLevelID == 0 && GFM) GFM->ShowHint();
+  if (thisLevelID == 0 && host) host->ShowHint();
   co_await eng::EndOfFrame{};
 
   if (LLM->timeToStart != 0) {
@@ -150,7 +150,7 @@ void GameManager::LevelWon() {
   enabledHint = false;
   EnableDisablingOverlay(true);
   ImobilizeEveryTile();
-  ++standIns.levelsWon;
+  ++counts.levelsWon;
   StartRoutine(LevelWonCoroutine(), "LevelWonCoroutine");
 }
 
@@ -192,32 +192,26 @@ eng::Routine GameManager::LevelWonCoroutine() {
 
   if (collectedStars > 3) collectedStars = 3;
   if (typeOfThisLevel == kYummy) {
-    if (GFM) co_await GFM->StartRoutine(GFM->SaveStar(), "SaveStar");
+    if (host) co_await host->RecordResult(typeOfThisLevel);
   } else {
     collectedStars = CarrotsForMoves(static_cast<int>(movesHistory.size()), LLM->movesForThreeStars,
                                      LLM->movesForTwoStars);
     co_await eng::EndOfFrame{};
-    if (GFM) {
-      // Chosen into a local first: g++ 12 destroys a routine picked by ?: inside a co_await
-      // twice.
-      const bool classic = typeOfThisLevel == kClassic;
-      eng::Routine save = classic ? GFM->SaveClassic() : GFM->SaveMoving();
-      co_await GFM->StartRoutine(std::move(save), classic ? "SaveClassic" : "SaveMoving");
-    }
+    if (host) co_await host->RecordResult(typeOfThisLevel);
   }
   co_await eng::WaitSeconds{kBeforeMenus};
 
   DestroyReferences();
   EnableDisablingOverlay(false);
-  if (GFM) co_await GFM->StartRoutine(GFM->ReloadLevelMenus(), "ReloadLevelMenus");
+  if (host) co_await host->ReloadLevelMenus();
   ShowGameWon();
 }
 
 void GameManager::LevelFailed() {
   playing = false;
   enabledHint = false;
-  RevertMoveInMovingMode() = false;
+  revertMoveInMovingMode = false;
   ImobilizeEveryTile();
-  ++standIns.levelsFailed;
+  ++counts.levelsFailed;
   ShowGameLost();
 }

@@ -132,7 +132,7 @@ void SwipeManager::Update() {
 void SwipeManager::RevertIfAsked() {
   // Heard while a finger is on the screen; with none, the request waits.
   if (eng::Engine::Current().input.touchCount() == 0) return;
-  bool& revert = GM->RevertMoveInMovingMode();
+  bool& revert = GM->revertMoveInMovingMode;
   if (revert) {
     // Only a tile still being dragged goes back; one whose move was committed stays in its
     // new slot, or it would no longer sit where the grid holds it.

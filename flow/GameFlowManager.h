@@ -7,6 +7,7 @@
 
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "flow/FlowLevelHost.h"
 
 class AudioManager;
 class ClassicLevelManager;
@@ -72,8 +73,8 @@ class GameFlowManager : public eng::Node {
   // The mode was opened by the level just won; its unlock animation is still to play.
   bool unlockClassicMode = false;
   bool unlockMovingMode = false;
-  // The runner failed in a moving level: the tile being dragged goes back to its place.
-  bool revertMoveInMovingMode = false;
+  // The level's host: where the board's and the runner's calls out go.
+  FlowLevelHost levelHost{*this};
 
   // --- start-up (first frame of the main scene) ----------------------------------------------
   // The start-up routine: layout, language, sound keys, data files, save, hint timer, menus,

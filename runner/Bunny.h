@@ -17,7 +17,7 @@ class SpriteAnimator;
 class TextMesh;
 class TriggerArea;
 }  // namespace eng
-class AudioManager;
+class LevelHost;
 class BezierSpline;
 class GameFlowManager;
 class GameManager;
@@ -38,7 +38,7 @@ class Bunny : public eng::Node {
   // --- references set by the scene --------------------------------------------------------
   // The curve the runner walks (the level's SplineM).
   BezierSpline* spline = nullptr;
-  // The level; the flow object, the sound and the hints are reached through it (GM->GFM).
+  // The level; the sound and the hints are reached through it (its host and HM).
   GameManager* GM = nullptr;
   // The clips, the shadow, the side text's placement and the countdown digits.
   eng::SpriteAnimator* bunnySprite = nullptr;
@@ -145,8 +145,8 @@ class Bunny : public eng::Node {
   eng::Routine Fail(bool waterOrTile);
   // The level; raises an error naming what is missing when the scene did not wire it.
   GameManager& Level() const;
-  // The sound player, or null while the scene has none.
-  AudioManager* Sound() const;
+  // The level's host, which plays the runner's sounds, or null while the level has none.
+  LevelHost* Sound() const;
   // Grows the runner by `rate` times desiredScale per fixed step while |scale x| is below
   // `until`, then sets desiredScale exactly (routine).
   eng::Routine GrowToDesiredScale(float rate, float until);

@@ -4,11 +4,11 @@
 
 #include "anim/Tween.h"
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "engine/Engine.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TextMesh.h"
 #include "runner/Bunny.h"
-#include "sound/AudioManager.h"
 
 namespace {
 
@@ -153,9 +153,9 @@ eng::Routine Bunny::CheckingAnimation() {
 }
 
 eng::Routine Bunny::ExplosionOfTheBunny(bool waterOrTile) {
-  if (AudioManager* AM = Sound()) {
-    AM->StopBunnySound();
-    AM->PlayFailSound(waterOrTile);
+  if (LevelHost* sound = Sound()) {
+    sound->StopBunnySound();
+    sound->PlayFailSound(waterOrTile);
   }
   moving = false;
   if (bunnySprite) bunnySprite->Play(bunnyExplode);

@@ -45,7 +45,8 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   GameManager& GM = *board.GM;
   if (!GM.selector) GM.selector = &scene.Create<eng::Sprite>(board.GameParent, "Selector");
   if (!GM.hand) GM.hand = &scene.Create<eng::Sprite>(board.GameParent, "Hand");
-  GM.GFM = &GFM;
+  GM.host = &GFM.levelHost;
+  GM.HM = s.HM;
   GM.panelBlockingButtons = s.ui.panelBlockingButtons;
   GM.HideAll();
 

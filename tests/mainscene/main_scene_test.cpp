@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "board/LoadedLevelManager.h"
 #include "board/SwipeManager.h"
 #include "data/HintsManager.h"
@@ -122,7 +123,8 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"GFM.AM", GFM->AM, game.flow.AM},       {"GFM.LLM", GFM->LLM, game.board.LLM},
       {"GFM.CLM", GFM->CLM, game.flow.CLM},    {"GFM.YLM", GFM->YLM, game.flow.YLM},
       {"GFM.MLM", GFM->MLM, game.flow.MLM},    {"GFM.gameParent", GFM->gameParent, game.gameParent},
-      {"GM.GFM", game.board.GM->GFM, GFM},     {"AM.GFM", game.flow.AM->GFM, GFM},
+      {"GM.host", game.board.GM->host, static_cast<const LevelHost*>(&GFM->levelHost)},
+      {"GM.HM", game.board.GM->HM, game.flow.HM},     {"AM.GFM", game.flow.AM->GFM, GFM},
       {"UIM.GFM", game.flow.UIM->GFM, GFM},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
       {"GM.bunnyScript", game.board.GM->bunnyScript, game.runner.bunny},
       {"GM.SplineM", game.board.GM->SplineM, game.runner.spline},

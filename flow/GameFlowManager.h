@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "flow/FlowLevelHost.h"
+#include "sound/SoundSwitches.h"
 
 class AudioManager;
 class ClassicLevelManager;
@@ -29,16 +30,10 @@ namespace eng {
 class Sprite;
 }
 
-class GameFlowManager : public eng::Node {
+// The player's sound switches are the flow's (stored with the settings) and handed to the sound
+// player.
+class GameFlowManager : public eng::Node, public SoundSwitches {
  public:
-  // --- the player's sound switches, read by the sound player ----------------------------------
-  // Master switch: no music and no sound effects while it is off.
-  bool allSounds = true;
-  // Music plays only while this and allSounds are on.
-  bool music = true;
-  // Effects sound only while this and allSounds are on.
-  bool sounds = true;
-
   // --- references wired in the scene ---------------------------------------------------------
   LevelManager* LM = nullptr;
   HintsManager* HM = nullptr;

@@ -54,7 +54,7 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   GFM.HM = s.HM;
   GFM.GM = board.GM;
   GFM.AM = s.AM;
-  s.AM->GFM = &GFM;
+  s.AM->switches = &GFM;
   GFM.LLM = board.LLM;
   GFM.gameParent = gameParent;
   return s;

@@ -13,6 +13,7 @@
 
 #include "board/GameManager.h"
 #include "board/LevelHost.h"
+#include "sound/SoundSwitches.h"
 #include "board/LoadedLevelManager.h"
 #include "board/SwipeManager.h"
 #include "data/HintsManager.h"
@@ -124,7 +125,7 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"GFM.CLM", GFM->CLM, game.flow.CLM},    {"GFM.YLM", GFM->YLM, game.flow.YLM},
       {"GFM.MLM", GFM->MLM, game.flow.MLM},    {"GFM.gameParent", GFM->gameParent, game.gameParent},
       {"GM.host", game.board.GM->host, static_cast<const LevelHost*>(&GFM->levelHost)},
-      {"GM.HM", game.board.GM->HM, game.flow.HM},     {"AM.GFM", game.flow.AM->GFM, GFM},
+      {"GM.HM", game.board.GM->HM, game.flow.HM},     {"AM.switches", game.flow.AM->switches, static_cast<const SoundSwitches*>(GFM)},
       {"UIM.GFM", game.flow.UIM->GFM, GFM},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
       {"GM.bunnyScript", game.board.GM->bunnyScript, game.runner.bunny},
       {"GM.SplineM", game.board.GM->SplineM, game.runner.spline},

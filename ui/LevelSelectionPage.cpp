@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
 #include "flow/GameFlowManager.h"
-#include "flow/ModeLock.h"
+#include "ui/ModeLock.h"
 #include "ui/LevelSelectionButton.h"
 #include "ui/Row.h"
 

@@ -2,7 +2,7 @@
 // totals, and the mode unlock rule.
 #include <gtest/gtest.h>
 
-#include "flow/ModeLock.h"
+#include "ui/ModeLock.h"
 #include "flow/ResultRecording.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "flow/FlowLevelHost.h"
 #include "sound/SoundSwitches.h"
+#include "ui/ModeProgress.h"
 
 class AudioManager;
 class ClassicLevelManager;
@@ -30,9 +31,9 @@ namespace eng {
 class Sprite;
 }
 
-// The player's sound switches are the flow's (stored with the settings) and handed to the sound
-// player.
-class GameFlowManager : public eng::Node, public SoundSwitches {
+// The player's sound switches (stored with the settings) and the modes' progress flags are the
+// flow's; the scene hands them to the sound player and the interface.
+class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgress {
  public:
   // --- references wired in the scene ---------------------------------------------------------
   LevelManager* LM = nullptr;
@@ -60,14 +61,6 @@ class GameFlowManager : public eng::Node, public SoundSwitches {
   int starsForClassicMode = 12;
   int starsForMovingMode = 60;
 
-  // --- progress flags ------------------------------------------------------------------------
-  // The mode holds all its carrots; only ever set to true.
-  bool completedClassicLevels = false;
-  bool completedStarLevels = false;
-  bool completedMovingLevels = false;
-  // The mode was opened by the level just won; its unlock animation is still to play.
-  bool unlockClassicMode = false;
-  bool unlockMovingMode = false;
   // The level's host: where the board's and the runner's calls out go.
   FlowLevelHost levelHost{*this};
 

@@ -57,5 +57,14 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   s.AM->switches = &GFM;
   GFM.LLM = board.LLM;
   GFM.gameParent = gameParent;
+
+  // The interface shows the level, its record and the hints.
+  UIM.GM = board.GM;
+  UIM.LLM = board.LLM;
+  UIM.HM = s.HM;
+  for (LevelSelectionPage* page : {static_cast<LevelSelectionPage*>(s.ui.CLM), static_cast<LevelSelectionPage*>(s.ui.YLM),
+                                   static_cast<LevelSelectionPage*>(s.ui.MLM)}) {
+    page->GM = board.GM;
+  }
   return s;
 }

@@ -14,10 +14,10 @@
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
-#include "flow/GameFlowManager.h"
 #include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ModeProgress.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -67,8 +67,8 @@ eng::Routine Approach(eng::Node* object, Vec3 target) {
 }  // namespace
 
 void UIManager::SetAllLevelTexts() {
-  const GameManager& GM = *GFM->GM;
-  const LoadedLevelManager& LLM = *GFM->LLM;
+  const GameManager& GM = *this->GM;
+  const LoadedLevelManager& LLM = *this->LLM;
   const int type = GM.typeOfThisLevel;
   SetButtonEnabled(restartGameBtn, restartGameSpr, true);
   RefreshHintsCount();
@@ -88,14 +88,14 @@ void UIManager::SetAllLevelTexts() {
   for (int i = 0; i < IconCount(LLM.bestStars); ++i) Show(topMrkvas[static_cast<std::size_t>(i)], true);
 }
 
-void UIManager::RefreshMovesCount() { SetText(movesCountText, std::to_string(GFM->GM->movesHistory.size())); }
+void UIManager::RefreshMovesCount() { SetText(movesCountText, std::to_string(GM->movesHistory.size())); }
 
 void UIManager::RefreshHintsCount() {
-  const HintsManager& HM = *GFM->HM;
-  const GameManager& GM = *GFM->GM;
+  const HintsManager& HM = *this->HM;
+  const GameManager& GM = *this->GM;
   SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
   SetButtonEnabled(stepBackBtn, stepBackSpr, GM.typeOfThisLevel != kMoving);
-  const std::string& hint = GFM->LcM->Hint;
+  const std::string& hint = LcM->Hint;
   const std::string count = std::to_string(HM.currentHintCount);
   SetText(hintsGameText, hint + stringsUsedInUI[1] + count + stringsUsedInUI[3] +
                              std::to_string(HM.maximumHintCount) + stringsUsedInUI[2]);
@@ -122,8 +122,8 @@ eng::Routine UIManager::AnimGoOrComplCoroutine(bool go) {
 }
 
 eng::Routine UIManager::ShowGameWon() {
-  GameManager& GM = *GFM->GM;
-  const LocalizationManager& LcM = *GFM->LcM;
+  GameManager& GM = *this->GM;
+  const LocalizationManager& LcM = *this->LcM;
   Show(buttonsBlocker, true);
   Show(home, false);
   home->localPosition = kHomeRight;
@@ -138,7 +138,7 @@ eng::Routine UIManager::ShowGameWon() {
     SetText(solvedInText, LcM.Level + " " + std::to_string(GM.thisLevelID + 1) + " " + LcM._completed);
     SetText(targetBestText, LcM.CollectedStars + ": " + std::to_string(GM.collectedStars));
   } else {
-    const LoadedLevelManager& LLM = *GFM->LLM;
+    const LoadedLevelManager& LLM = *this->LLM;
     SetText(solvedInText, LcM.SolvedInMoves + " " + std::to_string(GM.movesHistory.size()) + " " + LcM._moves);
     SetText(targetBestText, LcM.Target + ": " + std::to_string(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
                                 std::to_string(LLM.bestMoves));
@@ -147,19 +147,19 @@ eng::Routine UIManager::ShowGameWon() {
     Show(next, false);
     Show(home, true);
   }
-  const bool unlockDue = GFM->unlockClassicMode || GFM->unlockMovingMode;
+  const bool unlockDue = progress->unlockClassicMode || progress->unlockMovingMode;
   if (unlockDue) StartRoutine(ForcePlayerToGoToMenuAndSeeSomeShit(), "ForcePlayerHome");
 
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(buttonsBlocker, false);
   Show(GM.panelBlockingButtons, false);
-  if (GFM->unlockClassicMode || GFM->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
+  if (progress->unlockClassicMode || progress->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
 }
 
 eng::Routine UIManager::ShowGameLost() {
-  GameManager& GM = *GFM->GM;
-  const LocalizationManager& LcM = *GFM->LcM;
+  GameManager& GM = *this->GM;
+  const LocalizationManager& LcM = *this->LcM;
   GM.HideHint();
   Show(home, false);
   Show(levels, true);
@@ -175,8 +175,8 @@ eng::Routine UIManager::ShowGameLost() {
 }
 
 eng::Routine UIManager::ShowMrkvas() {
-  const int collected = GFM->GM->collectedStars;
-  GFM->AM->PlayAudioClip(collected + kResultClipBase);
+  const int collected = GM->collectedStars;
+  AM->PlayAudioClip(collected + kResultClipBase);
   for (int i = 0; i < IconCount(collected); ++i) {
     CompleteMrkva* mrkva = wonMrkvas[static_cast<std::size_t>(i)];
     if (mrkva) {
@@ -204,7 +204,7 @@ eng::Routine UIManager::HideGameWon() {
   // A panel still coming in stops coming (its slide goes with it), or it would end up over
   // whatever comes next.
   StopRoutine("ShowGameWon");
-  GFM->GM->HideHint();
+  GM->HideHint();
   co_await StartRoutine(SlideGameWon(false), "SlideGameWon");
   for (CompleteMrkva* mrkva : wonMrkvas) Show(mrkva, false);
 }
@@ -214,7 +214,7 @@ void UIManager::HideGameShowMenu() {
   Show(cursor, false);
   TriggerGame();
   ShowMenu(kHome);
-  if (GFM->unlockClassicMode || GFM->unlockMovingMode) StartRoutine(UnlockModes(), "UnlockModes");
+  if (progress->unlockClassicMode || progress->unlockMovingMode) StartRoutine(UnlockModes(), "UnlockModes");
 }
 
 eng::Routine UIManager::MoveWithCursor() {

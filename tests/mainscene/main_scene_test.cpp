@@ -126,7 +126,9 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"GFM.MLM", GFM->MLM, game.flow.MLM},    {"GFM.gameParent", GFM->gameParent, game.gameParent},
       {"GM.host", game.board.GM->host, static_cast<const LevelHost*>(&GFM->levelHost)},
       {"GM.HM", game.board.GM->HM, game.flow.HM},     {"AM.switches", game.flow.AM->switches, static_cast<const SoundSwitches*>(GFM)},
-      {"UIM.GFM", game.flow.UIM->GFM, GFM},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
+      {"UIM.GM", game.flow.UIM->GM, game.board.GM},
+      {"UIM.HM", game.flow.UIM->HM, game.flow.HM},
+      {"UIM.switches", game.flow.UIM->switches, static_cast<const SoundSwitches*>(GFM)},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
       {"GM.bunnyScript", game.board.GM->bunnyScript, game.runner.bunny},
       {"GM.SplineM", game.board.GM->SplineM, game.runner.spline},
   };

@@ -5,6 +5,7 @@
 
 #include "board/GameManager.h"
 #include "data/Modes.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
 #include "ui/ModeLock.h"
@@ -24,7 +25,9 @@ void SetText(eng::TextMesh* mesh, const std::string& text) {
   if (mesh) mesh->text = text;
 }
 
-std::string OutOf(int have, int of) { return std::to_string(have) + " / " + std::to_string(of); }
+// Counts in the current language's digits.
+std::string Count(int n) { return eng::Localization::Shared().Number(n); }
+std::string OutOf(int have, int of) { return Count(have) + " / " + Count(of); }
 
 }  // namespace
 
@@ -60,7 +63,7 @@ void LevelSelectionPage::Refresh() {
     row->lastUnlockedLevel = nextLevel();
     row->Refresh();
   }
-  SetText(mrkvasInMenu, std::to_string(modeMrkvas()));
+  SetText(mrkvasInMenu, Count(modeMrkvas()));
   SetText(mrkvasInMainMenu, OutOf(modeMrkvas(), kMaxMrkvas));
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-std::size_t LevelCount(int mode) { return LevelManager::LevelCount(mode); }
-
 // "classic:N, yummy:N or moving:N", from the table of modes.
 std::string ModeChoices() {
   std::string text;
@@ -59,7 +57,7 @@ void OpenLevelAfterStartUp(eng::Engine& engine, MainScene& scene, const LevelCho
   engine.AddFrameHandler([&engine, &button, GFM, splash, choice, opened = false]() mutable {
     if (opened || !GFM->GameStarted() || (splash && splash->activeInHierarchy())) return;
     opened = true;
-    const std::size_t count = LevelCount(choice.mode);
+    const std::size_t count = LevelManager::LevelCount(choice.mode);
     if (static_cast<std::size_t>(choice.number) > count) {
       engine.Quit(2, "--level " + LevelChoiceText(choice) + ": the levels file has " + std::to_string(count) + " " +
                          modes::kAll[static_cast<std::size_t>(choice.mode)].name + " levels");

@@ -79,6 +79,8 @@ class GameManager : public eng::Node {
   // The current level's index (from 0) in its mode's list, and its LevelType.
   int thisLevelID = 0;
   int typeOfThisLevel = kClassic;
+  // The rules of the current level's mode.
+  const ModeRules& Rules() const { return modes::RulesOf(typeOfThisLevel); }
   // Carrots of the current attempt.
   int collectedStars = 0;
   // The end tile of this attempt carries the hint pickup.

@@ -59,7 +59,7 @@ const MovingHints* GameManager::MovingHintOfThisLevel() const {
 }
 
 eng::Routine GameManager::PositionHintObjects() {
-  if (typeOfThisLevel == kMoving) {
+  if (Rules().runnerWalksDuringPlay) {
     co_await StartRoutine(PositionMovingHint(), "PositionMovingHint");
   } else {
     co_await StartRoutine(PositionClassicHint(), "PositionClassicHint");

@@ -159,7 +159,7 @@ eng::Routine GameManager::LevelWonCoroutine() {
   if (panelBlockingButtons) panelBlockingButtons->SetActive(true);
   AnimGoOrComplCoroutine(false);
   if (bunnyScript) {
-    bunnyScript->duration = typeOfThisLevel == kMoving || pathCount <= 0 ? kMovingWonPace
+    bunnyScript->duration = Rules().runnerWalksDuringPlay || pathCount <= 0 ? kMovingWonPace
                                                                          : kWonWalkSeconds / static_cast<float>(pathCount);
     // Called off with the board (the level left or restarted): nothing of this result shows.
     const eng::RoutineResult walk = co_await bunny->StartRoutine(bunnyScript->StartBunny(), "StartBunny");
@@ -168,10 +168,10 @@ eng::Routine GameManager::LevelWonCoroutine() {
   co_await eng::EndOfFrame{};
 
   // A moving level's runner was walking already: the walk goes on to the end tile.
-  if (typeOfThisLevel == kMoving)
+  if (Rules().runnerWalksDuringPlay)
     while (bunnyScript && bunnyScript->moving) co_await eng::NextFrame{};
 
-  if (typeOfThisLevel == kYummy && collectedStars == 0) {
+  if (Rules().carrotsOnBoard && collectedStars == 0) {
     // The walk's input blocker goes, or the lost panel could not be tapped.
     EnableDisablingOverlay(false);
     LevelFailed();
@@ -193,7 +193,7 @@ eng::Routine GameManager::LevelWonCoroutine() {
   }
 
   if (collectedStars > 3) collectedStars = 3;
-  if (typeOfThisLevel == kYummy) {
+  if (Rules().carrotsOnBoard) {
     if (host) co_await host->RecordResult(typeOfThisLevel);
   } else {
     collectedStars = CarrotsForMoves(static_cast<int>(movesHistory.size()), LLM->movesForThreeStars,

@@ -261,7 +261,7 @@ eng::Routine SwipeManager::ExecMove() {
   }
   if (GM->enabledHint && recorded) {
     const MovesHistory& last = GM->movesHistory.back();
-    const bool movingLevel = GM->typeOfThisLevel == GameManager::kMoving;
+    const bool movingLevel = GM->Rules().runnerWalksDuringPlay;
     const int expectedId = movingLevel ? GM->movingMove.id : GM->move.id;
     const int expectedMove = movingLevel ? GM->movingMove.move : GM->move.move;
     if (last.id == expectedId && last.move == expectedMove) {
@@ -271,7 +271,7 @@ eng::Routine SwipeManager::ExecMove() {
       GM->BackupFromMove();
     }
   }
-  if (GM->typeOfThisLevel != GameManager::kYummy) GM->RefreshMovesCount();
+  if (!GM->Rules().carrotsOnBoard) GM->RefreshMovesCount();
   if (found && GM->playing) GM->LevelWon();
   co_await eng::NextFrame{};
 }

@@ -11,10 +11,11 @@
 
 // What sets one mode's play apart.
 struct ModeRules {
-  // Carrots lie on the board: a level won without eating one is lost, and the best moves and
-  // the most carrots of a level are kept apart.
+  // Carrots lie on the board: a level won without eating one is lost, the HUD shows no moves,
+  // and the best moves and the most carrots of a level are kept apart.
   bool carrotsOnBoard = false;
-  // The runner walks while the player slides tiles; the moves are not counted on screen.
+  // The runner walks while the player slides tiles: no undo, a faster button, hints that wait
+  // for the runner, and a tile dragged when the runner fails goes back.
   bool runnerWalksDuringPlay = false;
 };
 
@@ -60,6 +61,13 @@ inline constexpr int kCount = static_cast<int>(kAll.size());
 // The mode of a LevelType, or null for any other value.
 inline const Mode* Find(int type) {
   return type >= 0 && type < kCount ? &kAll[static_cast<std::size_t>(type)] : nullptr;
+}
+
+// The rules of a LevelType; none apply to any other value.
+inline const ModeRules& RulesOf(int type) {
+  static constexpr ModeRules kNone{};
+  const Mode* mode = Find(type);
+  return mode ? mode->rules : kNone;
 }
 
 }  // namespace modes

@@ -142,7 +142,7 @@ void Bunny::RefreshPositionOnTile() {
 
 eng::Routine Bunny::WhenMovingCheckIfComplete() {
   GameManager& level = Level();
-  if (level.typeOfThisLevel != GameManager::kMoving) co_return;
+  if (!level.Rules().runnerWalksDuringPlay) co_return;
 
   // The runner sits in the board's frame: cell centres at (2.05 x, 1.85 y).
   const float s = static_cast<float>(level.LLM ? level.LLM->sizeOfGame : 4);

@@ -112,7 +112,7 @@ eng::Routine Bunny::WaitingOnStart() {
     // The text is no child of the runner, so that it never shows mirrored; it keeps beside it.
     if (bunnyText) bunnyText->SetPosition(position() + kSideTextOffset);
     t += Clock().deltaTime;
-    const TextTimes times = GM && GM->typeOfThisLevel == GameManager::kMoving ? kMovingLevelText : kOtherLevelText;
+    const TextTimes times = GM && GM->Rules().runnerWalksDuringPlay ? kMovingLevelText : kOtherLevelText;
     if (t > times.show && !textShown) {
       textShown = true;
       co_await StartRoutine(Tween::ScaleToLocalScaleWithOvershoot(bunnyText, {1, 1, 1}, 7, 3), "ShowSideText");

@@ -72,7 +72,7 @@ void UIManager::SetAllLevelTexts() {
   const int type = GM.typeOfThisLevel;
   SetButtonEnabled(restartGameBtn, restartGameSpr, true);
   RefreshHintsCount();
-  if (type == kYummy) {
+  if (GM.Rules().carrotsOnBoard) {
     for (eng::TextMesh* t : {movesCountText, targetMovesText, bestMovesText}) SetText(t, stringsUsedInUI[0]);
   } else {
     RefreshMovesCount();
@@ -80,7 +80,7 @@ void UIManager::SetAllLevelTexts() {
     SetText(bestMovesText, LcM->Number(LLM.bestMoves));
   }
   SetText(levelNumText, LcM->Number(GM.thisLevelID + 1));
-  SetButtonEnabled(fasterBtn, fasterSpr, type == kMoving);
+  SetButtonEnabled(fasterBtn, fasterSpr, GM.Rules().runnerWalksDuringPlay);
   if (type >= 0 && type < static_cast<int>(topPanels.size())) {
     for (std::size_t i = 0; i < topPanels.size(); ++i) Show(topPanels[i], static_cast<int>(i) == type);
   }
@@ -96,7 +96,7 @@ void UIManager::RefreshHintsCount() {
   const HintsManager& HM = *this->HM;
   const GameManager& GM = *this->GM;
   SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
-  SetButtonEnabled(stepBackBtn, stepBackSpr, GM.typeOfThisLevel != kMoving);
+  SetButtonEnabled(stepBackBtn, stepBackSpr, !GM.Rules().runnerWalksDuringPlay);
   const std::string& hint = LcM->Hint;
   const std::string count = LcM->Number(HM.currentHintCount);
   SetText(hintsGameText, hint + stringsUsedInUI[1] + count + stringsUsedInUI[3] +
@@ -136,7 +136,7 @@ eng::Routine UIManager::ShowGameWon() {
   SetButtonEnabled(restart, restartSpr, true);
 
   SetText(wonPanelHeader, LcM.LevelComplete);
-  if (GM.typeOfThisLevel == kYummy) {
+  if (GM.Rules().carrotsOnBoard) {
     SetText(solvedInText, LcM.Level + " " + LcM.Number(GM.thisLevelID + 1) + " " + LcM._completed);
     SetText(targetBestText, LcM.CollectedStars + ": " + LcM.Number(GM.collectedStars));
   } else {

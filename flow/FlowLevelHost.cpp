@@ -69,13 +69,8 @@ void FlowLevelHost::StopBunnySound() {
 void FlowLevelHost::ShowHint() { flow_.ShowHint(); }
 
 eng::RoutineHandle FlowLevelHost::RecordResult(int levelType) {
-  // The recording routine of each mode, under the name the flow knows it by.
-  switch (levelType) {
-    case modes::kClassic: return flow_.StartRoutine(flow_.SaveClassic(), "SaveClassic");
-    case modes::kYummy: return flow_.StartRoutine(flow_.SaveStar(), "SaveStar");
-    case modes::kMoving: return flow_.StartRoutine(flow_.SaveMoving(), "SaveMoving");
-    default: return {};
-  }
+  if (!modes::Find(levelType)) return {};
+  return flow_.StartRoutine(flow_.SaveResult(levelType), "SaveResult");
 }
 
 eng::RoutineHandle FlowLevelHost::ReloadLevelMenus() {

@@ -124,10 +124,9 @@ class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgr
   void CheckBackKey();
 
   // --- result recording ----------------------------------------------------------------------
-  // Record the level just won (by mode) over three frames: best result, next level, total.
-  eng::Routine SaveClassic();
-  eng::Routine SaveStar();
-  eng::Routine SaveMoving();
+  // Records the level just won, of mode levelType, over three frames: best result, next
+  // level, total; the last level of a mode may set the mode's completion flag.
+  eng::Routine SaveResult(int levelType);
   // The hint budget and timer into the save file.
   void SaveHintsCount();
 
@@ -135,8 +134,6 @@ class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgr
   void OnFirstFrame() override;
 
  private:
-  // The recording routine of every mode; `completed` is the mode's completion flag.
-  eng::Routine SaveResult(int levelType, bool& completed);
   // Parse the levels and the hints file; a working copy gone missing since the first run is
   // copied again from the package once before the error is let through.
   void LoadLevelsFile();

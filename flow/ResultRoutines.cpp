@@ -2,22 +2,12 @@
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
-#include "data/Modes.h"
 #include "data/SaveManager.h"
 #include "flow/GameFlowManager.h"
 #include "flow/ResultRecording.h"
 
-namespace {
-
-using modes::kClassic, modes::kYummy, modes::kMoving;
-
-}  // namespace
-
-eng::Routine GameFlowManager::SaveClassic() { return SaveResult(kClassic, completedClassicLevels); }
-eng::Routine GameFlowManager::SaveStar() { return SaveResult(kYummy, completedStarLevels); }
-eng::Routine GameFlowManager::SaveMoving() { return SaveResult(kMoving, completedMovingLevels); }
-
-eng::Routine GameFlowManager::SaveResult(int levelType, bool& completed) {
+eng::Routine GameFlowManager::SaveResult(int levelType) {
+  bool& completed = Completed(levelType);
   Save& save = SaveManager::ReturnSaveFile();
   const WonLevel won{levelType, GM->thisLevelID, static_cast<int>(GM->movesHistory.size()), GM->collectedStars};
   const int previousMrkvas = FoldResultIntoEntry(save, won);

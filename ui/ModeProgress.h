@@ -3,6 +3,10 @@
 // animation. The flow records them; the interface reads them and clears an unlock once played.
 #pragma once
 
+#include <iterator>
+
+#include "data/Modes.h"
+
 struct ModeProgress {
   // The mode holds all its carrots; only ever set to true.
   bool completedClassicLevels = false;
@@ -11,4 +15,17 @@ struct ModeProgress {
   // The mode was opened by the level just won; its unlock animation is still to play.
   bool unlockClassicMode = false;
   bool unlockMovingMode = false;
+
+  // The completion flag of a LevelType (a mode without one gets a flag no page shows).
+  bool& Completed(int levelType) {
+    static constexpr bool ModeProgress::*kCompleted[] = {&ModeProgress::completedClassicLevels,
+                                                         &ModeProgress::completedStarLevels,
+                                                         &ModeProgress::completedMovingLevels};
+    static_assert(std::size(kCompleted) == modes::kCount, "a completion flag for every mode");
+    if (!modes::Find(levelType)) return unshown_;
+    return this->*kCompleted[levelType];
+  }
+
+ private:
+  bool unshown_ = false;
 };

@@ -40,20 +40,12 @@ void GameManager::InitiateLevel(int type, int id) {
   EnableDisablingOverlay(true);
   movesHistory.clear();
   collectedStars = 0;
-  if (type < kClassic || type > kMoving) return;
+  if (!modes::Find(type)) return;
   typeOfThisLevel = type;
   tileID = -1;
-  switch (type) {
-    case kClassic: LLM->LoadClassicLevel(id); break;
-    case kYummy: LLM->LoadYummyLevel(id); break;
-    default: LLM->LoadMovingLevel(id); break;
-  }
+  LLM->LoadLevelOf(type, id);
   gameTiles.Allocate(LLM->sizeOfGame);
-  switch (type) {
-    case kClassic: LLM->CreateClassicLevel(); break;
-    case kYummy: LLM->CreateYummyLevel(); break;
-    default: LLM->CreateMovingLevel(); break;
-  }
+  LLM->CreateLevelOf(type);
   playing = true;
   SetAllLevelTexts();
   StartRoutine(InitiateTilesAndBunny(), "InitiateTilesAndBunny");

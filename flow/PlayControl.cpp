@@ -4,7 +4,6 @@
 #include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
-#include "data/Modes.h"
 #include "data/SaveManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -18,8 +17,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-using modes::kClassic, modes::kYummy, modes::kMoving;
 
 bool Active(const eng::Node* n) { return n && n->activeInHierarchy(); }
 
@@ -50,12 +47,7 @@ eng::Routine GameFlowManager::RestartLevel() {
   co_await eng::EndOfFrame{};
   LLM->DestroyLevel();
   co_await eng::EndOfFrame{};
-  switch (GM->typeOfThisLevel) {
-    case kMoving: LLM->CreateMovingLevel(); break;
-    case kYummy: LLM->CreateYummyLevel(); break;
-    case kClassic: LLM->CreateClassicLevel(); break;
-    default: break;
-  }
+  LLM->CreateLevelOf(GM->typeOfThisLevel);
   GM->RestartLevel();
   co_await eng::EndOfFrame{};
   if (UIM->ResultPanelUp()) co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");

@@ -106,6 +106,10 @@ TEST_F(RenderTest, NegativeScaleMirrorsAboutThePivotAndRotationTurnsAboutIt) {
       {"turned 90", {1, 1, 1}, 90, {0, 0.5f, 0}, {0, 1.5f, 0}},
       {"mirrored and turned 90", {-1, 1, 1}, 90, {0, -0.5f, 0}, {0, -1.5f, 0}},
       {"twice as big", {2, 2, 1}, 0, {1.5f, 0.8f, 0}, {2.5f, -0.8f, 0}},
+      {"turned 45", {1, 1, 1}, 45, {0.35f, 0.35f, 0}, {1.06f, 1.06f, 0}},
+      {"twice as big and turned 90", {2, 2, 1}, 90, {0.5f, 1, 0}, {-0.5f, 3, 0}},
+      {"turned 90 again", {1, 1, 1}, 90, {0, 0.5f, 0}, {0, 1.5f, 0}},
+      {"turned back a little", {1, 1, 1}, -10, {0.5f, -0.09f, 0}, {1.48f, -0.26f, 0}},
   };
   for (const Case& c : cases) {
     s.localScale = c.scale;

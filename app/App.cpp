@@ -202,10 +202,13 @@ bool App::WindowFrame() {
   const float dt = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastTicks_ = now;
   engine_->RunFrame(dt);
-  // Without vsync, keep to the target frame rate instead of spinning.
+#ifndef __EMSCRIPTEN__
+  // Without vsync, keep to the target frame rate instead of spinning. (A browser paces the
+  // frames itself, and a wait there would only block the page.)
   const float target = 1.0f / static_cast<float>(engine_->time.targetFrameRate);
   const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
   if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+#endif
   return true;
 }
 

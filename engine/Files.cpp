@@ -24,6 +24,18 @@ std::string& Assets() {
   return path;
 }
 
+using Listener = void (*)();
+
+Listener& ChangeListener() {
+  static Listener listener = nullptr;
+  return listener;
+}
+
+bool Changed(bool done) {
+  if (done && ChangeListener()) ChangeListener()();
+  return done;
+}
+
 std::string StripSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
@@ -35,6 +47,7 @@ void SetPersistentDataPath(const std::string& path) { DataPath() = StripSlash(pa
 const std::string& PersistentDataPath() { return DataPath(); }
 void SetAssetsPath(const std::string& path) { Assets() = StripSlash(path); }
 const std::string& AssetsPath() { return Assets(); }
+void SetChangeListener(void (*listener)()) { ChangeListener() = listener; }
 
 std::string FindAssetsPath(const std::string& executablePath) {
   namespace fs = std::filesystem;
@@ -67,11 +80,11 @@ bool FileExists(const std::string& path) {
 
 bool DeleteFile(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::remove(path, ec);
+  return Changed(std::filesystem::remove(path, ec));
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  return Changed(std::rename(from.c_str(), to.c_str()) == 0);
 }
 
 std::optional<std::string> ReadAllText(const std::string& path) {
@@ -110,7 +123,7 @@ bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes)
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return true;
+  return Changed(true);
 }
 
 bool WriteAllText(const std::string& path, const std::string& text) {

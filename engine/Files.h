@@ -37,4 +37,8 @@ std::optional<std::string> ReadAllText(const std::string& path);
 bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 bool WriteAllText(const std::string& path, const std::string& text);
 
+// Called after every change a write, move or delete made in a folder; a backend whose files
+// live in memory (the browser) uses it to copy the change out to lasting storage. Null: none.
+void SetChangeListener(void (*listener)());
+
 }  // namespace eng::files

@@ -1,0 +1,87 @@
+// IndexedDB behind the data folder, through emscripten's IDBFS. The state lives on the page's
+// Module object, so the page's own listeners (hidden, left) can write without the game.
+#include "engine/web/WebStorage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace eng::web {
+namespace {
+
+// clang-format off
+EM_JS(void, lp_open_storage, (const char* folder), {
+  var path = UTF8ToString(folder);
+  var store = Module.lilypathStorage = {ready: false, kept: false, busy: false, again: false, refusal: ""};
+  var refuse = function(why) {
+    store.kept = false;
+    store.ready = true;
+    store.refusal = String(why && why.message ? why.message : why);
+  };
+  store.persist = function() {
+    if (!store.kept) return;
+    if (store.busy) { store.again = true; return; }
+    store.busy = true;
+    FS.syncfs(false, function(error) {
+      store.busy = false;
+      if (error) console.warn("Progress could not be written to the browser's storage: " + error);
+      if (store.again) { store.again = false; store.persist(); }
+    });
+  };
+  document.addEventListener("visibilitychange", function() {
+    if (document.visibilityState === "hidden") store.persist();
+  });
+  window.addEventListener("pagehide", store.persist);
+  try {
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+  } catch (error) {
+    refuse(error);
+    return;
+  }
+  try {
+    FS.syncfs(true, function(error) {
+      if (error) { refuse(error); return; }
+      store.kept = true;
+      store.ready = true;
+    });
+  } catch (error) {
+    refuse(error);
+  }
+});
+
+EM_JS(int, lp_storage_state, (), {
+  var store = Module.lilypathStorage;
+  if (!store || !store.ready) return 0;
+  return store.kept ? 1 : 2;
+});
+
+EM_JS(char*, lp_storage_refusal, (), {
+  var text = Module.lilypathStorage ? Module.lilypathStorage.refusal : "";
+  var size = lengthBytesUTF8(text) + 1;
+  var bytes = _malloc(size);
+  stringToUTF8(text, bytes, size);
+  return bytes;
+});
+
+EM_JS(void, lp_persist_storage, (), {
+  if (Module.lilypathStorage) Module.lilypathStorage.persist();
+});
+// clang-format on
+
+}  // namespace
+
+void OpenStorage(const std::string& folder) { lp_open_storage(folder.c_str()); }
+bool StorageReady() { return lp_storage_state() != 0; }
+bool StorageKept() { return lp_storage_state() == 1; }
+
+std::string StorageRefusal() {
+  char* text = lp_storage_refusal();
+  std::string result(text);
+  std::free(text);
+  return result;
+}
+
+void PersistStorage() { lp_persist_storage(); }
+
+}  // namespace eng::web

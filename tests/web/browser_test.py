@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""The browser build played in a headless Chromium as a 540 x 960 touch phone: the main menu
+appears, yummy level 1 is opened and won through the menus by touches, a reload keeps the win,
+and the console shows no error; and with storage refused the game still plays to a won level.
+Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
+
+import sys
+import traceback
+
+from browser import Browser, Site
+
+# Places on the 540 x 960 screen, in CSS pixels (the device pixel ratio is 1 here).
+YUMMY_BUTTON = (270, 430)
+LEVEL_1 = (90, 205)
+# Yummy level 1: its wooden straight piece slid down into the free cell closes the path.
+WINNING_SLIDE = [(339, 515), (339, 543), (339, 580), (339, 616)]
+# Frames for a panel or page to finish sliding in once it shows.
+SETTLE_FRAMES = 40
+
+
+def orange(c):
+    return c[0] > 200 and c[0] > c[2] + 90
+
+
+def green(c):
+    return c[1] > c[0] + 40 and c[1] > c[2] + 40
+
+
+def shows(browser, x, y, colour):
+    return lambda: colour(browser.mean_colour(x, y))
+
+
+def logged(browser, text):
+    return lambda: any(text in line for _, line in browser.console())
+
+
+def open_menu(b):
+    b.wait_for("the main menu's yummy button", shows(b, 420, 460, orange))
+    b.frames(SETTLE_FRAMES)
+    assert b.evaluate("typeof window.lilypathFirstFrame === 'number'"), "the loading indicator is still up"
+
+
+def open_yummy_page(b):
+    b.tap(*YUMMY_BUTTON)
+    b.wait_for("yummy level 1's open button", shows(b, 60, 240, orange))
+    b.frames(SETTLE_FRAMES)
+
+
+def play_level_1_to_a_win(b):
+    open_menu(b)
+    open_yummy_page(b)
+    assert not orange(b.mean_colour(180, 240)), "yummy level 2 is open on a fresh start"
+    b.tap(*LEVEL_1)
+    b.wait_for("the level's wooden piece", shows(b, 371, 542, orange))
+    b.frames(SETTLE_FRAMES)
+    b.drag(WINNING_SLIDE)
+    b.wait_for("the won panel's banner", shows(b, 150, 180, green))
+
+
+def no_errors(b):
+    errors = b.errors()
+    assert not errors, "the console shows errors:\n  " + "\n  ".join(errors)
+
+
+def test_a_won_level_is_still_won_after_a_reload(site):
+    b = Browser()
+    try:
+        b.phone(540, 960, 1)
+        b.open(site.url)
+        play_level_1_to_a_win(b)
+        b.wait_for("the progress written to the browser's storage", lambda: b.evaluate(
+            "Module.lilypathStorage.kept && !Module.lilypathStorage.busy && !Module.lilypathStorage.again"))
+        b.reload()
+        b.wait_for("the save read back from the browser's storage", logged(b, "Save file apparently exists"))
+        open_menu(b)
+        open_yummy_page(b)
+        assert orange(b.mean_colour(180, 240)), "yummy level 2 is still locked after the reload"
+        no_errors(b)
+    finally:
+        b.close()
+
+
+def test_refused_storage_still_plays_to_a_won_level(site):
+    b = Browser()
+    try:
+        b.phone(540, 960, 1)
+        b.refuse_storage()
+        b.open(site.url)
+        play_level_1_to_a_win(b)
+        assert logged(b, "The browser keeps no data for this page")(), "the refusal is not logged"
+        no_errors(b)
+    finally:
+        b.close()
+
+
+def main():
+    site = Site(sys.argv[1])
+    tests = [test_a_won_level_is_still_won_after_a_reload, test_refused_storage_still_plays_to_a_won_level]
+    passed = failed = 0
+    try:
+        for test in tests:
+            try:
+                test(site)
+                passed += 1
+                print("[  PASSED  ] " + test.__name__, flush=True)
+            except Exception:
+                failed += 1
+                print("[  FAILED  ] " + test.__name__, flush=True)
+                traceback.print_exc()
+    finally:
+        site.close()
+    print("web tests: %d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

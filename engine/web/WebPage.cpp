@@ -1,10 +1,12 @@
 // The page keeps one history entry of its own, so the browser's Back button stays on the page
 // and is counted instead; each count becomes a back key press for SDL, the same event a phone's
-// back button gives. After the first frame the page is told to take its loading indicator away.
+// back button gives. After the first frame the page is told to take its loading indicator away;
+// after each, it learns how long the frame took.
 #include "engine/web/WebPage.h"
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/heap.h>
 
 #include <utility>
 
@@ -29,6 +31,15 @@ EM_JS(int, lp_take_back_presses, (), {
 
 EM_JS(void, lp_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// The last frames' times in milliseconds and the largest size the program's memory reached,
+// for the page and for measurements to read.
+EM_JS(void, lp_frame_done, (double milliseconds, double memoryBytes), {
+  var stats = Module.lilypathStats || (Module.lilypathStats = {frames: [], peakMemory: 0});
+  stats.frames.push(milliseconds);
+  if (stats.frames.length > 2000) stats.frames.shift();
+  stats.peakMemory = Math.max(stats.peakMemory, memoryBytes);
 });
 // clang-format on
 
@@ -59,10 +70,12 @@ void Step(void* arg) {
     lp_watch_back_button();
   }
   for (int n = lp_take_back_presses(); n > 0; --n) PressBack();
+  const double start = emscripten_get_now();
   if (!loop.frame()) {
     emscripten_cancel_main_loop();
     return;
   }
+  lp_frame_done(emscripten_get_now() - start, static_cast<double>(emscripten_get_heap_size()));
   if (!loop.drawn) {
     loop.drawn = true;
     lp_first_frame_drawn();

@@ -57,7 +57,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="lilypath-chromium-")
         args = [find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--mute-audio", "--autoplay-policy=user-gesture-required", "--enable-unsafe-swiftshader",
+                "--mute-audio", "--autoplay-policy=document-user-activation-required", "--enable-unsafe-swiftshader",
                 "--remote-debugging-pipe", "--user-data-dir=" + self.profile]
         if os.geteuid() == 0:
             args.append("--no-sandbox")

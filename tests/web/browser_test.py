@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build played in a headless Chromium as a 540 x 960 touch phone: the main menu
 appears, yummy level 1 is opened and won through the menus by touches, a reload keeps the win,
-the browser's Back button leaves a page, and the console shows no error; and with storage refused the game still plays to a won level.
+sound starts on the first touch, the browser's Back button leaves a page, and the console
+shows no error; and with storage refused the game still plays to a won level.
 Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
 
 import sys
@@ -46,9 +47,15 @@ def open_yummy_page(b):
     b.frames(SETTLE_FRAMES)
 
 
+def sound_state(b):
+    return b.evaluate("AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'")
+
+
 def play_level_1_to_a_win(b):
     open_menu(b)
+    assert sound_state(b) == "suspended", "sound started before any touch: " + sound_state(b)
     open_yummy_page(b)
+    b.wait_for("the sound to start on the first touch", lambda: sound_state(b) == "running")
     assert not orange(b.mean_colour(180, 240)), "yummy level 2 is open on a fresh start"
     b.tap(*LEVEL_1)
     b.wait_for("the level's wooden piece", shows(b, 371, 542, orange))

@@ -68,9 +68,14 @@ void App::OpenLog() {
 
 bool App::LoadScript() {
   if (options_.scriptFile.empty()) return true;
-  std::optional<std::string> text = eng::files::ReadAllText(options_.scriptFile);
+  // A script is a few thousand short lines at most: a folder, a device or a huge file in its
+  // place is refused before it is read into memory.
+  constexpr std::size_t kMaxScriptBytes = 1u << 20;
+  eng::files::ReadFault fault = eng::files::ReadFault::None;
+  std::optional<std::string> text = eng::files::ReadFile(options_.scriptFile, kMaxScriptBytes, fault);
   if (!text) {
-    std::cerr << "lilypath: the script " << options_.scriptFile << " cannot be read\n";
+    std::cerr << "lilypath: the script " << options_.scriptFile << " cannot be read: "
+              << eng::files::Describe(fault, kMaxScriptBytes) << '\n';
     return false;
   }
   std::string error;

@@ -41,10 +41,14 @@ int RunInBrowser(const Options& options, const char* executable) {
         if (!eng::web::StorageKept()) {
           eng::Log("The browser keeps no data for this page (" + eng::web::StorageRefusal() +
                    "); progress lasts until the page is closed.");
+          eng::web::ReportStorageStatus();
         }
         return true;
       },
-      [app] { return app->Frame(); });
+      [app] {
+        eng::web::ReportStorageStatus();
+        return app->Frame();
+      });
   return 0;
 }
 #endif

@@ -72,7 +72,10 @@ eng::Routine GameManager::PositionClassicHint() {
   enabledHint = true;
   co_await eng::EndOfFrame{};
   const Hints* stored = ClassicHintOfThisLevel();
-  if (!stored) {
+  // A solution without steps holds the place of a hints line that could not be read: there is
+  // nothing to show, and playing it out would win the level for nothing.
+  if (!stored || stored->moves.empty()) {
+    if (stored) eng::Log("The hint of this level could not be read; hint ended");
     HideHint();
     co_return;
   }
@@ -93,7 +96,8 @@ eng::Routine GameManager::PositionMovingHint() {
   enabledHint = true;
   co_await eng::EndOfFrame{};
   const MovingHints* stored = MovingHintOfThisLevel();
-  if (!stored) {
+  if (!stored || stored->movingMoves.empty()) {
+    if (stored) eng::Log("The hint of this level could not be read; hint ended");
     HideHint();
     co_return;
   }

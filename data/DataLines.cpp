@@ -26,13 +26,6 @@ std::vector<std::string> SplitAtLineFeeds(std::string_view text) {
   return pieces;
 }
 
-std::vector<std::string> ReadLinesOrRaise(const std::string& path, const std::string& missingMessage) {
-  const std::optional<std::string> text =
-      eng::files::FileExists(path) ? eng::files::ReadAllText(path) : std::nullopt;
-  if (!text) eng::RaiseError(missingMessage);
-  return SplitAtLineFeeds(*text);
-}
-
 int LineMode(std::string_view line) {
   if (line.empty()) return -1;
   // The digit and the control character of the same code minus 48 name the same mode.
@@ -45,7 +38,8 @@ int LineMode(std::string_view line) {
 }
 
 void ForEachModeLine(const std::vector<std::string>& pieces, const std::string& fileName,
-                     const std::function<void(const std::string& line, int mode)>& add) {
+                     const std::function<void(const std::string& line, int mode)>& add,
+                     const std::function<void(int mode)>& keepPlace) {
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     const int mode = LineMode(pieces[i]);
     if (mode < 0) continue;
@@ -53,7 +47,17 @@ void ForEachModeLine(const std::vector<std::string>& pieces, const std::string& 
       add(pieces[i], mode);
     } catch (const LineFormatError& e) {
       eng::Log(fileName + " line " + std::to_string(i + 1) + " skipped: " + e.what());
+      if (keepPlace) keepPlace(mode);
     }
+  }
+}
+
+bool Builds(const std::function<void()>& build) {
+  try {
+    build();
+    return true;
+  } catch (const LineFormatError&) {
+    return false;
   }
 }
 

@@ -13,9 +13,6 @@ namespace gamedata {
 // the text after the final line feed. A leading UTF-8 byte order mark is dropped, as any text
 // reader does.
 std::vector<std::string> SplitAtLineFeeds(std::string_view text);
-// The file at `path` split at line feeds; raises `missingMessage` when it is missing or
-// cannot be read.
-std::vector<std::string> ReadLinesOrRaise(const std::string& path, const std::string& missingMessage);
 
 // The mode a line belongs to by its first character: '0' or the control character 0 is classic
 // (0), '1' or 1 yummy (1), '2' or 2 moving (2); -1 for an empty line or any other first
@@ -24,9 +21,14 @@ int LineMode(std::string_view line);
 
 // Hands every line of the file to `add` with its mode, skipping the last piece (a line must end
 // with a line feed to be read) and lines of no mode. A line whose record cannot be built
-// (LineFormatError) is logged with the file name and its 1-based line number, and skipped.
+// (LineFormatError) is logged with the file name and its 1-based line number, and `keepPlace`
+// is called for it instead: the bad line costs its own record only, and every later level
+// keeps its number and its hint.
 void ForEachModeLine(const std::vector<std::string>& pieces, const std::string& fileName,
-                     const std::function<void(const std::string& line, int mode)>& add);
+                     const std::function<void(const std::string& line, int mode)>& add,
+                     const std::function<void(int mode)>& keepPlace = {});
+// True when `build(line)` makes a record without a LineFormatError.
+bool Builds(const std::function<void()>& build);
 
 // A one-digit field: the character code minus 48, unchecked.
 inline int Digit(char c) { return static_cast<unsigned char>(c) - 48; }

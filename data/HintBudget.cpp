@@ -1,4 +1,5 @@
 // The hint budget's side of HintsManager: the hint timer, its text and the bonus hint.
+#include <algorithm>
 #include <string>
 
 #include "engine/Error.h"
@@ -19,7 +20,8 @@ constexpr int Save::*kHintsCollected[] = {&Save::classicHintsCollected, &Save::y
 
 std::string HintsManager::TimerText(int timeFromStart, int currentHintCount, int maximumHintCount) {
   if (timeFromStart == -1 || currentHintCount >= maximumHintCount) return "(0:00)";
-  const int left = kSecondsPerHint - timeFromStart;
+  // Any stored value is repaired on loading; this keeps the arithmetic whole even so.
+  const int left = kSecondsPerHint - std::clamp(timeFromStart, 0, kSecondsPerHint);
   const int seconds = left % 60;
   return "(" + std::to_string(left / 60) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds) + ")";
 }

@@ -51,10 +51,14 @@ class HintsManager : public eng::Node {
   // The same steps at once, without the frame waits (tools, tests).
   void FirstStartNow();
   void CopyHintsFilesNow();
-  // Empties the three lists and parses the working copy into them. Raises "FILE CONTAINING
-  // HINTS IS MISSING!" when there is none; a line whose steps run past its end is logged with
-  // its line number and skipped.
+  // Empties the three lists and parses the working copy into them, once it is checked against
+  // the packaged file (CheckedDataLines). Raises "FILE CONTAINING HINTS IS MISSING!" when
+  // neither can be read; a line whose steps run past its end is logged with its line number
+  // and holds its place as a solution without steps.
   void LoadHints();
+  // True when a line of that mode reads as a solution whose steps name tiles and sides a board
+  // has (the check a working copy passes, line by line).
+  static bool WellFormed(const std::string& line, int mode);
 
   // The lines of the last file read, the text after the final line feed included.
   const std::vector<std::string>& HintsStrings() const { return hintsStrings; }

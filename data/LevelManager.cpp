@@ -2,6 +2,7 @@
 #include "data/LevelManager.h"
 
 #include "data/DataLines.h"
+#include "data/WorkingCopy.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -59,13 +60,36 @@ void LevelManager::FirstStartNow() {
 
 void LevelManager::CopyLevelFilesNow() { CopyPackagedFile(fileName); }
 
-void LevelManager::LoadLevels() {
-  levelsStrings = gamedata::ReadLinesOrRaise(GetPath(fileName), "FILE CONTAINING LEVELS IS MISSING!");
-  gamedata::ForEachModeLine(levelsStrings, fileName, [](const std::string& line, int mode) {
+bool LevelManager::WellFormed(const std::string& line, int mode) {
+  // The board builder lays out 4 x 4 and 5 x 5 boards only.
+  const auto boardSize = [](int size) { return size == 4 || size == 5; };
+  bool ok = false;
+  return gamedata::Builds([&] {
     switch (mode) {
-      case 0: classicLevelsList.emplace_back(line); break;
-      case 1: yummyLevelsList.emplace_back(line); break;
-      default: movingLevelsList.emplace_back(line); break;
+      case 0: ok = boardSize(OneClassicLevel(line).size); break;
+      case 1: ok = boardSize(OneYummyLevel(line).size); break;
+      default: ok = boardSize(OneMovingLevel(line).size); break;
     }
-  });
+  }) && ok;
+}
+
+void LevelManager::LoadLevels() {
+  levelsStrings = gamedata::CheckedDataLines(fileName, WellFormed, "FILE CONTAINING LEVELS IS MISSING!");
+  gamedata::ForEachModeLine(
+      levelsStrings, fileName,
+      [](const std::string& line, int mode) {
+        switch (mode) {
+          case 0: classicLevelsList.emplace_back(line); break;
+          case 1: yummyLevelsList.emplace_back(line); break;
+          default: movingLevelsList.emplace_back(line); break;
+        }
+      },
+      // An empty record holds the place of a line that cannot be read.
+      [](int mode) {
+        switch (mode) {
+          case 0: classicLevelsList.emplace_back(); break;
+          case 1: yummyLevelsList.emplace_back(); break;
+          default: movingLevelsList.emplace_back(); break;
+        }
+      });
 }

@@ -40,10 +40,13 @@ class LevelManager : public eng::Node {
   // The same steps at once, without the frame waits (tools, tests).
   void FirstStartNow();
   void CopyLevelFilesNow();
-  // Parses the working copy into the three lists (appending). Raises "FILE CONTAINING LEVELS IS
-  // MISSING!" when there is none; a line too short for its header or its board is logged with
-  // its line number and skipped.
+  // Parses the working copy into the three lists (appending), once it is checked against the
+  // packaged file (CheckedDataLines). Raises "FILE CONTAINING LEVELS IS MISSING!" when neither
+  // can be read; a line too short for its header or its board is logged with its line number
+  // and holds its place as an empty record.
   void LoadLevels();
+  // True when a line of that mode reads as a level with a 4 x 4 or 5 x 5 board.
+  static bool WellFormed(const std::string& line, int mode);
 
   // The lines of the last file read, the text after the final line feed included.
   const std::vector<std::string>& LevelsStrings() const { return levelsStrings; }

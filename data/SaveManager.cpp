@@ -7,6 +7,7 @@
 #include "data/LevelManager.h"
 #include "data/NrbfGraph.h"
 #include "data/SaveFormat.h"
+#include "data/StoredRanges.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -14,21 +15,11 @@ namespace {
 
 std::string SavePath(const std::string& fileName) { return LevelManager::GetPath(fileName); }
 
-// The save's bytes, or the reason they cannot be had. The size is checked before reading so
-// that a huge file in the save's place is never loaded into memory.
-std::optional<std::string> ReadSaveBytes(const std::string& path, std::string& why) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    why = "its size cannot be read";
-    return std::nullopt;
-  }
-  if (size > nrbf::kMaxStreamBytes) {
-    why = "it is larger than any save (" + std::to_string(size) + " bytes)";
-    return std::nullopt;
-  }
-  std::optional<std::string> bytes = eng::files::ReadAllText(path);
-  if (!bytes) why = "it cannot be read";
+// The save's bytes, or the reason they cannot be had. The read is bounded, so a huge file in
+// the save's place is never loaded into memory, and a link in its place is not followed.
+std::optional<std::string> ReadSaveBytes(const std::string& path, std::string& why, eng::files::ReadFault& fault) {
+  std::optional<std::string> bytes = eng::files::ReadFile(path, nrbf::kMaxStreamBytes, fault, false);
+  if (!bytes) why = eng::files::Describe(fault, nrbf::kMaxStreamBytes);
   return bytes;
 }
 
@@ -39,15 +30,6 @@ std::optional<Save> DecodeSaveBytes(const std::string& bytes, std::string& why) 
     why = e.what();
     return std::nullopt;
   }
-}
-
-// Moves the unreadable file out of the way without losing it: renamed, or copied when the
-// rename fails and its bytes are at hand.
-std::string KeepAside(const std::string& path, const std::optional<std::string>& bytes) {
-  const std::string aside = SaveManager::DamagedFilePath();
-  if (eng::files::MoveFile(path, aside)) return aside;
-  if (bytes && eng::files::WriteAllText(aside, *bytes)) return aside;
-  return {};
 }
 
 void PadList(std::vector<OneSaveLevel>& list, std::size_t levels, const char* message) {
@@ -79,7 +61,8 @@ bool SaveManager::WriteCurrent() {
   const std::vector<std::uint8_t> bytes = nrbf::EncodeSave(saveFile);
   if (!eng::files::DirectoryExists(LevelManager::GetPath(""))) eng::files::CreateDirectory(LevelManager::GetPath(""));
   if (eng::files::WriteAllBytes(SavePath(fileName), bytes)) return true;
-  eng::Log("Save file could not be written; the previous one is kept");
+  // Play goes on from the record in memory; the next store tries again.
+  eng::Log("Save file could not be written; progress is kept in memory and the previous file is left as it was");
   return false;
 }
 
@@ -98,7 +81,9 @@ void SaveManager::CreateSaveFileNow() {
 }
 
 bool SaveManager::ReportExistingFile() {
-  if (!eng::files::FileExists(SavePath(fileName))) return false;
+  // Anything in the save's place counts: what cannot be read is dealt with by the load.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(SavePath(fileName), ec))) return false;
   eng::Log("Save file apparently exists");
   return true;
 }
@@ -120,21 +105,26 @@ void SaveManager::LoadSaveFileNow(bool firstRun) {
   const std::string path = SavePath(fileName);
   std::string why;
   std::optional<Save> loaded;
-  if (!eng::files::FileExists(path)) {
+  eng::files::ReadFault fault = eng::files::ReadFault::None;
+  const std::optional<std::string> bytes = ReadSaveBytes(path, why, fault);
+  if (fault == eng::files::ReadFault::Missing) {
     eng::Log("Save file missing, starting from a new record");
   } else {
-    const std::optional<std::string> bytes = ReadSaveBytes(path, why);
     if (bytes) loaded = DecodeSaveBytes(*bytes, why);
     if (!loaded) {
-      const std::string aside = KeepAside(path, bytes);
+      // Something that is not a plain file (a folder, a device, a link) is not ours to move;
+      // it stays, and every write refuses to replace it, so play goes on from memory.
+      const bool plainFile = fault != eng::files::ReadFault::NotRegular;
+      const std::string aside = plainFile ? eng::files::KeepAside(path) : std::string();
       eng::Log("Save file could not be read (" + why + "); " +
-               (aside.empty() ? std::string("it could not be kept aside")
+               (aside.empty() ? std::string("it is left where it is")
                               : "kept as " + std::filesystem::path(aside).filename().string()) +
                ", starting from a new record");
     }
   }
   if (loaded) {
     saveFile = std::move(*loaded);
+    stored::RepairSave(saveFile);
   } else {
     saveFile = Save();
     CreateNewRecord();
@@ -156,13 +146,4 @@ void SaveManager::CheckAllStars() {
   saveFile.totalMovingMrkvas = SumUpToFirstUnwon(saveFile.movingLevelsSave);
   eng::Log("Checked all mrkvas, result: " + std::to_string(saveFile.totalYummyMrkvas) + ", " +
            std::to_string(saveFile.totalClassicMrkvas) + ", " + std::to_string(saveFile.totalMovingMrkvas));
-}
-
-std::string SaveManager::DamagedFilePath() {
-  const std::string base = SavePath(fileName) + ".damaged";
-  if (!eng::files::FileExists(base)) return base;
-  for (int n = 2;; ++n) {
-    const std::string candidate = base + "-" + std::to_string(n);
-    if (!eng::files::FileExists(candidate)) return candidate;
-  }
 }

@@ -22,8 +22,10 @@ class SaveManager {
   static eng::Routine CreateSaveFile();
   // Routine: reads the file into the current record, pads it, on a first run recounts the
   // totals, then waits one frame. A missing or unreadable file (truncated, damaged, foreign,
-  // naming another class) is logged; an unreadable one is kept beside it under a new name, and
-  // play goes on from a new record, written at once.
+  // naming another class) is logged; an unreadable one is kept beside it under a new name
+  // (".damaged", ".damaged-2", ...: never over an earlier one), and play goes on from a new
+  // record, written at once. Something that is not a plain file is left alone. The values
+  // read are brought into their valid ranges (StoredRanges).
   static eng::Routine LoadSaveFile(bool firstRun);
   // The same steps at once, without the frame waits (tools, tests, benchmarks).
   static void CreateSaveFileNow();
@@ -34,10 +36,6 @@ class SaveManager {
   static void CheckIfSaveHasEnoughLevels();
   // Recounts each mode's total over its entries up to the first one without carrots.
   static void CheckAllStars();
-
-  // Where an unreadable save is kept: the file name + ".damaged", then ".damaged-2", ... (the
-  // first name not yet taken).
-  static std::string DamagedFilePath();
 
  private:
   // True, logged, when a save file exists already.

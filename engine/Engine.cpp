@@ -118,6 +118,8 @@ void Engine::RemoveFocusListener(int id) {
 void Engine::SetFocus(bool hasFocus) {
   if (hasFocus == hasFocus_) return;
   hasFocus_ = hasFocus;
+  // A hidden application may be killed without a word: what was chosen is stored now.
+  if (!hasFocus) Guarded("storing the preferences", [&] { prefs.FlushIfChanged(); });
   const std::size_t count = focusListeners_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (focusListeners_[i].listener) {

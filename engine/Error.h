@@ -1,6 +1,6 @@
 // The game's "raise an error" convention: an impossible situation throws an eng::Error with an
-// upper-case message; whoever catches it (the routine scheduler, the frame loop) logs it under
-// its type's name so the error guard sees the word "Exception".
+// upper-case message; whoever catches it (the routine scheduler, the frame loop) logs it as an
+// error (LogError) under its type's name, and the error guard ends the program on it.
 #pragma once
 
 #include <exception>

@@ -12,7 +12,7 @@ ExceptionHandler::~ExceptionHandler() {
 
 void ExceptionHandler::OnEnable() {
   if (!listener_) {
-    listener_ = AddLogListener([this](const std::string& m, const std::string& s) { HandleLog(m, s); });
+    listener_ = AddLogListener([this](const std::string& m, const std::string& s) { HandleLog(m, s, DeliveringError()); });
   }
 }
 
@@ -21,10 +21,10 @@ void ExceptionHandler::OnDisable() {
   listener_ = 0;
 }
 
-void ExceptionHandler::HandleLog(const std::string& message, const std::string& stackText) {
+void ExceptionHandler::HandleLog(const std::string& message, const std::string& stackText, bool error) {
   output = message;
   stack = stackText;
-  isException = message.find("Exception") != std::string::npos || message.find("exception") != std::string::npos;
+  isException = error;
   if (isException && Engine::Exists()) {
     Engine::Current().Quit(kExitStatus, stack.empty() ? output : output + "\n" + stack);
   }

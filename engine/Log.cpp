@@ -19,17 +19,32 @@ std::vector<Entry>& Listeners() {
 }
 
 int nextHandle = 1;
+int errorsBeingDelivered = 0;
 
-}  // namespace
-
-void LogError(std::string_view message, std::string_view stack) {
+void Deliver(std::string_view message, std::string_view stack) {
   const std::string text(message);
   const std::string stackText(stack);
   const std::vector<Entry> snapshot = Listeners();
   for (const Entry& e : snapshot) e.listener(text, stackText);
 }
 
-void Log(std::string_view message) { LogError(message, {}); }
+}  // namespace
+
+void LogError(std::string_view message, std::string_view stack) {
+  ++errorsBeingDelivered;
+  Deliver(message, stack);
+  --errorsBeingDelivered;
+}
+
+void Log(std::string_view message) {
+  // A sentence logged by a listener while an error is delivered is a sentence still.
+  const int outer = errorsBeingDelivered;
+  errorsBeingDelivered = 0;
+  Deliver(message, {});
+  errorsBeingDelivered = outer;
+}
+
+bool DeliveringError() { return errorsBeingDelivered > 0; }
 
 int AddLogListener(LogListener listener) {
   const int handle = nextHandle++;

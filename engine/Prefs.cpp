@@ -7,11 +7,23 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/StoreStatus.h"
 
 namespace eng {
 namespace {
 
 constexpr const char* kHeader = "# Lily Path preferences: key=value, one a line\n";
+
+// A stored line quoted in the log: control bytes shown as '?', and no more than a screenful.
+std::string Printable(std::string_view line) {
+  constexpr std::size_t kMaxShown = 80;
+  std::string shown(line.substr(0, kMaxShown));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  if (line.size() > kMaxShown) shown += "...";
+  return shown;
+}
 
 bool ValidKey(const std::string& key) { return !key.empty() && key.find_first_of("\r\n") == std::string::npos; }
 
@@ -37,45 +49,59 @@ std::string Prefs::path() const {
 void Prefs::Load() {
   loaded_ = true;
   values_.clear();
+  changed_ = false;
   const std::string file = path();
-  if (file.empty() || !files::FileExists(file)) {
-    // A first run, or a folder that is not there (yet): the defaults hold.
-    if (!file.empty() && std::filesystem::exists(file)) {
-      Log("Preferences file " + file + " cannot be read; starting from defaults.");
-    }
-    return;
-  }
-  const std::optional<std::string> text = files::ReadAllText(file);
+  if (file.empty()) return;
+  files::ReadFault fault = files::ReadFault::None;
+  const std::optional<std::string> text = files::ReadFile(file, kMaxFileBytes, fault, false);
+  if (fault == files::ReadFault::Missing) return;  // a first run: the defaults hold
   if (!text) {
-    Log("Preferences file " + file + " cannot be read; starting from defaults.");
+    // Whatever is there may hold the player's choices: it is never written over. A plain file
+    // goes aside under a name of its own; anything else stays, and writes refuse to replace it.
+    const std::string kept = fault == files::ReadFault::NotRegular ? std::string() : files::KeepAside(file);
+    Log("Preferences file " + file + " cannot be read (" + files::Describe(fault, kMaxFileBytes) +
+        "); starting from defaults" + (kept.empty() ? std::string(", the file is left as it is") : ", kept as " + kept));
     return;
   }
-  std::map<std::string, int> read;
   int damaged = 0;
+  std::map<std::string, int> read = Parse(*text, [&](int lineNumber, std::string_view line) {
+    ++damaged;
+    Log("Preferences file " + file + ", line " + std::to_string(lineNumber) + " is damaged and skipped: \"" +
+        Printable(line) + "\"");
+  });
+  values_ = std::move(read);
+  if (damaged > 0) {
+    // Keep the damaged file for whoever looks into it, under a name no earlier one has, and
+    // put the good values straight back in its place; until that write succeeds (a full disk)
+    // the file stays where it is, so the good lines are read again next time.
+    const std::string kept = files::KeepAside(file, true);
+    if (!kept.empty()) {
+      Log("The damaged preferences file is kept as " + kept);
+      Flush();
+    }
+  }
+}
+
+std::map<std::string, int> Prefs::Parse(std::string_view text,
+                                        const std::function<void(int lineNumber, std::string_view line)>& damaged) {
+  std::map<std::string, int> read;
   std::size_t start = 0;
-  for (int lineNumber = 1; start < text->size(); ++lineNumber) {
-    std::size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    std::string_view line(text->data() + start, end - start);
+  for (int lineNumber = 1; start < text.size(); ++lineNumber) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     std::string key;
     int value = 0;
-    if (ParseLine(line, key, value)) {
+    if (ParseLine(line, key, value) && ValidKey(key)) {
       read[key] = value;
-    } else {
-      ++damaged;
-      Log("Preferences file " + file + ", line " + std::to_string(lineNumber) + " is damaged and skipped: \"" +
-          std::string(line) + "\"");
+    } else if (damaged) {
+      damaged(lineNumber, line);
     }
   }
-  if (damaged > 0) {
-    // The next Flush replaces the file: keep the damaged one for whoever looks into it.
-    const std::string kept = file + ".damaged";
-    if (files::WriteAllText(kept, *text)) Log("The damaged preferences file is kept as " + kept);
-  }
-  values_ = std::move(read);
+  return read;
 }
 
 bool Prefs::HasKey(const std::string& key) {
@@ -95,29 +121,38 @@ void Prefs::Set(const std::string& key, int value) {
     Log("Preference key \"" + key + "\" refused: a key is one line of text, not empty.");
     return;
   }
-  values_[key] = value;
+  const auto [it, added] = values_.try_emplace(key, value);
+  if (added || it->second != value) changed_ = true;
+  it->second = value;
 }
 
 void Prefs::Delete(const std::string& key) {
   EnsureLoaded();
-  values_.erase(key);
+  if (values_.erase(key) > 0) changed_ = true;
 }
 
 void Prefs::DeleteAll() {
   EnsureLoaded();
+  if (!values_.empty()) changed_ = true;
   values_.clear();
 }
+
+bool Prefs::FlushIfChanged() { return !changed_ || Flush(); }
 
 bool Prefs::Flush() {
   EnsureLoaded();
   const std::string file = path();
+  // Whatever fails, the values stay in memory and the next change or focus loss tries again.
+  changed_ = false;
   if (file.empty()) {
     Log("Preferences not written: there is no persistent data folder.");
+    StoreStatus::Report("preferences", false);
     return false;
   }
   const std::string folder = std::filesystem::path(file).parent_path().string();
   if (!folder.empty() && !files::CreateDirectory(folder)) {
     Log("Preferences not written: cannot create " + folder);
+    StoreStatus::Report(file, false);
     return false;
   }
   std::string text = kHeader;

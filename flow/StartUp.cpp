@@ -8,6 +8,7 @@
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveManager.h"
+#include "data/StoredRanges.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -126,6 +127,9 @@ void GameFlowManager::LoadHintsFile() {
 }
 
 eng::Routine GameFlowManager::Initialization() {
+  // Stored values a damaged or edited file put out of range are repaired before anything
+  // reads them.
+  stored::RepairPrefs(eng::Engine::Current().prefs);
   const bool firstRun = CheckFirstRun();
   WireHintsManager();
   if (RM) co_await RM->StartRoutine(RM->CheckResolution(), "CheckResolution");

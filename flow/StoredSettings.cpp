@@ -45,4 +45,8 @@ void GameFlowManager::LoadLanguage() {
   if (LcM) LcM->ChangeLanguagetTo(Stored().Get(key4, 0));
 }
 
-void GameFlowManager::SaveOnlyLanguage(int language) { Stored().Set(key4, language); }
+// Stored at once: a phone may end the game without warning, and the choice must outlive it.
+void GameFlowManager::SaveOnlyLanguage(int language) {
+  Stored().Set(key4, language);
+  Stored().FlushIfChanged();
+}

@@ -11,6 +11,8 @@
 #include "scene/ViewFit.h"
 #include "ui/LocalizationManager.h"
 
+class StorageBanner;
+
 namespace interface_scene {
 
 struct Build {
@@ -34,6 +36,8 @@ void BuildLevelPages(Build& b, eng::Node* menus);
 void BuildGameScreen(Build& b, eng::Node* root);
 // The result, quit and pause panels, the input blocker and the splash.
 void BuildPanels(Build& b, eng::Node* root);
+// The notice that progress is not being kept, pinned to the top of the view.
+StorageBanner& BuildStorageBanner(Build& b, eng::Node* root);
 
 // The page node of menu page id, with its background.
 eng::Node& MakePage(Build& b, eng::Node* menus, const std::string& name);

@@ -15,6 +15,7 @@
 #include "ui/LevelScrollScript.h"
 #include "ui/LevelSelectionPage.h"
 #include "ui/ResolutionManager.h"
+#include "ui/StorageBanner.h"
 #include "ui/UIManager.h"
 
 namespace interface_scene {
@@ -31,6 +32,18 @@ void MakeHomeButton(Build& b, eng::Node* page) {
                                             [&bm = b.BM] { bm.ShowHome(); }, {}, label, {0, -1.3f, 0});
   b.LcM.UI_HomeBtn.push_back(home.label);
   b.fit.Pin(*home.button, ViewFit::Edge::Bottom, 2.0f);
+}
+
+StorageBanner& BuildStorageBanner(Build& b, eng::Node* root) {
+  StorageBanner& banner = b.kit.scene().Create<StorageBanner>(root, "StorageBanner");
+  // A thin strip of the panels' dim behind one short line, pinned to the top of the view.
+  constexpr float kStripHeight = 0.9f, kPanelDimHeight = 21.4f;
+  banner.strip = &b.kit.Picture(&banner, "Strip", art::kDim, order::kOverlay);
+  banner.strip->localScale = {1.2f, kStripHeight / kPanelDimHeight, 1};
+  banner.text = &b.kit.Text(&banner, "Text", "", {3.6f, colour::kWhite}, order::kOverlay + 1);
+  b.fit.Pin(banner, ViewFit::Edge::Top, kStripHeight / 2);
+  banner.Refresh();
+  return banner;
 }
 
 }  // namespace interface_scene
@@ -102,6 +115,7 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   BuildInfo(b, &info);
   BuildGameScreen(b, s.root);
   BuildPanels(b, s.root);
+  s.storageBanner = &BuildStorageBanner(b, s.root);
 
   // The board between the HUD's header and its buttons; a 4 x 4 and a 5 x 5 board both fit.
   for (eng::Node* n : {boardHolder, s.gameArea}) {

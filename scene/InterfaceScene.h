@@ -29,6 +29,7 @@ class LocalizationManager;
 class MovingLevelManager;
 class MovingScrollScript;
 class ResolutionManager;
+class StorageBanner;
 class UIManager;
 class YummyLevelManager;
 class YummyScrollScript;
@@ -72,6 +73,8 @@ struct InterfaceScene {
   // The info page's scrolling text.
   eng::ScrollArea* infoArea = nullptr;
   eng::TextMesh* infoText = nullptr;
+  // The notice that progress is not being kept, above everything but the splash.
+  StorageBanner* storageBanner = nullptr;
 };
 
 // The interface's units per world unit: the interface is drawn for an 11.25-unit-wide screen.

@@ -10,6 +10,9 @@
 #include "ui/LevelSelectionPage.h"
 
 float LevelScrollScript::FractionFor(int levelID) {
+  // A level number from a damaged save is repaired on loading; bounding it here as well keeps
+  // the sums below from running past the integer range.
+  levelID = std::clamp(levelID, 0, LevelSelectionPage::kLevels);
   const int x = levelID > 230 ? levelID + 1 : levelID - 11;
   const int rows = std::max(0, static_cast<int>(std::ceil(static_cast<float>(x) * 0.25f)));
   return static_cast<float>(rows) / static_cast<float>(LevelSelectionPage::kRows);

@@ -1,5 +1,7 @@
 // Speed of the data files at full size: a levels file and a hints file of 720 levels (240 per
-// mode), and a save of 720 levels, encoded, decoded, written to disk and loaded back.
+// mode), loaded from a working copy equal to the package (the usual start) or one that
+// disagrees with it (checked line by line and copied again), and a save of 720 levels,
+// encoded, decoded, written to disk and loaded back.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,7 +23,9 @@ class DataFolder {
  public:
   DataFolder() : root_(std::filesystem::temp_directory_path() / ("lilypath-bench-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(root_ / "localFiles");
+    std::filesystem::create_directories(root_ / "assets" / "data");
     eng::files::SetPersistentDataPath(root_.string());
+    eng::files::SetAssetsPath((root_ / "assets").string());
     std::string levels = "# generated for the benchmark\r\n";
     std::string hints;
     for (int mode = 0; mode < 3; ++mode) {
@@ -36,6 +40,19 @@ class DataFolder {
         hints += hint + "\r\n";
       }
     }
+    eng::files::WriteAllText(LevelManager::GetFirstPath("BunLevels.dat"), levels);
+    eng::files::WriteAllText(LevelManager::GetFirstPath("BunHints.dat"), hints);
+    levels_ = levels;
+    hints_ = hints;
+    Restore(false);
+  }
+  // Working copies equal to the package, or each with one changed bound.
+  void Restore(bool stale) const {
+    std::string levels = levels_, hints = hints_;
+    if (stale) {
+      levels[levels.find('\n') + 2] = '9';  // a board size with no layout
+      hints[3] = '7';  // a side no board has
+    }
     eng::files::WriteAllText(LevelManager::GetPath("BunLevels.dat"), levels);
     eng::files::WriteAllText(LevelManager::GetPath("BunHints.dat"), hints);
   }
@@ -43,6 +60,7 @@ class DataFolder {
 
  private:
   std::filesystem::path root_;
+  std::string levels_, hints_;
 };
 
 DataFolder& Folder() {
@@ -59,10 +77,15 @@ Save FullSave() {
   return s;
 }
 
+// Argument 0: the working copy is the package's; 1: it disagrees and is repaired.
 void BM_LoadLevels(benchmark::State& state) {
+  const bool stale = state.range(0) == 1;
   Folder();
   LevelManager lm;
   for (auto _ : state) {
+    state.PauseTiming();
+    Folder().Restore(stale);
+    state.ResumeTiming();
     LevelManager::classicLevelsList.clear();
     LevelManager::yummyLevelsList.clear();
     LevelManager::movingLevelsList.clear();
@@ -72,18 +95,22 @@ void BM_LoadLevels(benchmark::State& state) {
   state.counters["levels"] = static_cast<double>(LevelManager::classicLevelsList.size() +
                                                  LevelManager::yummyLevelsList.size() + LevelManager::movingLevelsList.size());
 }
-BENCHMARK(BM_LoadLevels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLevels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadHints(benchmark::State& state) {
+  const bool stale = state.range(0) == 1;
   Folder();
   HintsManager hm;
   for (auto _ : state) {
+    state.PauseTiming();
+    Folder().Restore(stale);
+    state.ResumeTiming();
     hm.LoadHints();
     benchmark::DoNotOptimize(hm.movingHintList.data());
   }
   state.counters["hints"] = static_cast<double>(hm.classicHintList.size() + hm.yummyHintList.size() + hm.movingHintList.size());
 }
-BENCHMARK(BM_LoadHints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadHints)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeSave(benchmark::State& state) {
   const Save s = FullSave();

@@ -1,5 +1,6 @@
 // Renders text with SDL2_ttf. Fonts are looked up by file name in the game's own font folder
-// first and the system's font folders next; a rendered block is cached under its font, size,
+// first and the system's font folders next; a font that cannot be loaded anywhere (damaged,
+// too large, missing) is replaced by one the game packages, so texts stay readable; a rendered block is cached under its font, size,
 // alignment and text, so static labels cost one texture copy a frame.
 #include "engine/sdl/SdlTextCache.h"
 
@@ -8,11 +9,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace eng {
+namespace {
+
+// No font the game uses comes near this; a larger file in a font's place is not opened.
+constexpr std::uintmax_t kMaxFontBytes = 32u << 20;
+
+TTF_Font* OpenFont(const std::string& path, int pointSize) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFontBytes) {
+    Log("Font file " + path + " is not opened: " + (ec ? "its size cannot be read" : "it is larger than any font"));
+    return nullptr;
+  }
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+  if (!font) Log("Font file " + path + " cannot be read: " + TTF_GetError());
+  return font;
+}
+
+// The fonts packaged with the game, in name order: the first folder's ".ttf" files.
+std::vector<std::string> PackagedFonts(const std::vector<std::string>& folders) {
+  std::vector<std::string> fonts;
+  if (folders.empty()) return fonts;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folders.front(), ec)) {
+    if (entry.path().extension() == ".ttf" && files::FileExists(entry.path().string())) {
+      fonts.push_back(entry.path().string());
+    }
+  }
+  std::sort(fonts.begin(), fonts.end());
+  return fonts;
+}
+
+}  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log(std::string("Text rendering is unavailable: ") + TTF_GetError());
@@ -37,10 +71,13 @@ TTF_Font* SdlTextCache::Font(std::string_view name, int pointSize) {
   if (!missingFonts_.contains(fontName)) {
     for (const std::string& folder : folders_) {
       const std::string path = folder + "/" + fontName + ".ttf";
-      if (!files::FileExists(path)) continue;
-      font = TTF_OpenFont(path.c_str(), pointSize);
-      if (!font) Log("Font file " + path + " cannot be read: " + TTF_GetError());
-      break;
+      if (files::FileExists(path) && (font = OpenFont(path, pointSize))) break;
+    }
+    for (const std::string& path : font ? std::vector<std::string>() : PackagedFonts(folders_)) {
+      if ((font = OpenFont(path, pointSize))) {
+        Log("Font " + fontName + " cannot be loaded; its texts are drawn with " + path);
+        break;
+      }
     }
     if (!font && missingFonts_.insert(fontName).second) {
       Log("Font " + fontName + " was not found in any font folder; its texts are drawn as placeholders.");

@@ -6,13 +6,16 @@
 
 #include <cstdlib>
 
+#include "engine/StoreStatus.h"
+
 namespace eng::web {
 namespace {
 
 // clang-format off
 EM_JS(void, lp_open_storage, (const char* folder), {
   var path = UTF8ToString(folder);
-  var store = Module.lilypathStorage = {ready: false, kept: false, busy: false, again: false, refusal: ""};
+  var store = Module.lilypathStorage = {ready: false, kept: false, busy: false, again: false, refusal: "",
+                                        writeFailed: false};
   var refuse = function(why) {
     store.kept = false;
     store.ready = true;
@@ -24,6 +27,7 @@ EM_JS(void, lp_open_storage, (const char* folder), {
     store.busy = true;
     FS.syncfs(false, function(error) {
       store.busy = false;
+      store.writeFailed = !!error;
       if (error) console.warn("Progress could not be written to the browser's storage: " + error);
       if (store.again) { store.again = false; store.persist(); }
     });
@@ -56,6 +60,10 @@ EM_JS(int, lp_storage_state, (), {
   return store.kept ? 1 : 2;
 });
 
+EM_JS(int, lp_storage_write_failed, (), {
+  return Module.lilypathStorage && Module.lilypathStorage.writeFailed ? 1 : 0;
+});
+
 EM_JS(char*, lp_storage_refusal, (), {
   var text = Module.lilypathStorage ? Module.lilypathStorage.refusal : "";
   var size = lengthBytesUTF8(text) + 1;
@@ -83,5 +91,13 @@ std::string StorageRefusal() {
 }
 
 void PersistStorage() { lp_persist_storage(); }
+
+void ReportStorageStatus() {
+  static int reported = -1;
+  const int keeping = StorageKept() && !lp_storage_write_failed() ? 1 : 0;
+  if (keeping == reported) return;
+  reported = keeping;
+  StoreStatus::Report("the browser's storage", keeping == 1);
+}
 
 }  // namespace eng::web

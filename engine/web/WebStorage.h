@@ -18,5 +18,9 @@ std::string StorageRefusal();
 // Writes the folder out to the browser's storage; a write already running is followed by
 // one more, so the last change always gets out.
 void PersistStorage();
+// Tells the game's store status whether the browser keeps what is stored: refused from the
+// start, or a write out that failed (a full quota) until one succeeds. Called once a frame;
+// it reports only changes.
+void ReportStorageStatus();
 
 }  // namespace eng::web

@@ -73,13 +73,19 @@ TEST_F(LilypathRun, AScriptedDragMovesTheSpriteToWhereTheFingerLetGo) {
 
 TEST_F(LilypathRun, MistakesInTheCommandLineOrScriptAreNamedAndNothingRuns) {
   Write("bad.txt", "1 down 10 10\n2 hop 10 10\n");
+  // One line of more than a megabyte: no script is that long, and none is read into memory.
+  Write("huge.txt", "1 down " + std::string(3u << 20, '1') + " 10\n");
+  std::filesystem::create_directories(Path("folder"));
   struct Case {
     std::string args;
     const char* message;
   };
   const Case cases[] = {
       {"--headless --script '" + Path("bad.txt") + "'", "bad.txt:2"},
-      {"--headless --script '" + Path("none.txt") + "'", "none.txt"},
+      {"--headless --script '" + Path("none.txt") + "'", "none.txt cannot be read: it is missing"},
+      {"--headless --script '" + Path("folder") + "'", "cannot be read: it is not a regular file"},
+      {"--headless --script /dev/zero", "cannot be read: it is not a regular file"},
+      {"--headless --script '" + Path("huge.txt") + "'", "cannot be read: it is larger than 1048576 bytes"},
       {"--bogus", "--bogus"},
       {"--window 540", "--window"},
       {"--frames", "--frames"},
@@ -93,19 +99,20 @@ TEST_F(LilypathRun, MistakesInTheCommandLineOrScriptAreNamedAndNothingRuns) {
   EXPECT_FALSE(std::ifstream(Path("never.png")).good());
 }
 
-TEST_F(LilypathRun, TheBackKeyEndsNormallyAndAnErrorEndsThroughTheGuard) {
+TEST_F(LilypathRun, TheBackKeyEndsNormallyAndAWordInTheLogEndsNothing) {
   Write("back.txt", "3 key back\n");
   const Outcome back = Lilypath("--headless --frames 100 --script '" + Path("back.txt") + "' --screenshot 50:'" +
                                 Path("late.png") + "'");
   EXPECT_EQ(back.status, 0) << back.err;
   EXPECT_FALSE(std::ifstream(Path("late.png")).good()) << "the run ended at the back key";
 
-  // The error guard ends the game on any logged message that mentions an exception; a
-  // picture file of that name, missing, is such a message.
-  Write("guard/art/sprites.txt", "sprite 1 ghost no_exception_here.svg 1 1 0.5 0.5\n");
+  // The error guard ends the game on escaped errors only: a missing picture whose name holds
+  // the word "Exception" is logged and drawn as a placeholder, and the run goes on.
+  Write("guard/art/sprites.txt", "sprite 1 ghost no_Exception_here.svg 1 1 0.5 0.5\n");
   const Outcome guarded = Lilypath("--headless --frames 100 --screenshot 1:'" + Path("first.png") + "'", Path("guard"));
-  EXPECT_NE(guarded.status, 0);
-  EXPECT_NE(guarded.err.find("no_exception_here.svg"), std::string::npos) << guarded.err;
+  EXPECT_EQ(guarded.status, 0) << guarded.err;
+  EXPECT_NE(guarded.out.find("no_Exception_here.svg"), std::string::npos) << guarded.out;
+  EXPECT_TRUE(std::ifstream(Path("first.png")).good());
 }
 
 TEST_F(LilypathRun, HelpAndVersionAnswerAndEnd) {

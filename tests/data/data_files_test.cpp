@@ -55,7 +55,7 @@ TEST_F(DataFilesTest, ByteOrderMarkDoesNotHideTheFirstLine) {
   EXPECT_EQ(LevelManager::classicLevelsList.size(), 1u);
 }
 
-TEST_F(DataFilesTest, MalformedLinesAreNamedAndSkipped) {
+TEST_F(DataFilesTest, MalformedLinesAreNamedAndHoldTheirPlace) {
   eng::files::CreateDirectory(Working(""));
   WriteFile(Working("BunLevels.dat"), kClassic + "\n0405\n" + kYummy.substr(0, 20) + "\n" + kYummy + "\n");
   WriteFile(Working("BunHints.dat"), "0013\n001\n1013\n");
@@ -63,12 +63,18 @@ TEST_F(DataFilesTest, MalformedLinesAreNamedAndSkipped) {
   LevelManager().LoadLevels();
   HintsManager hm;
   hm.LoadHints();
-  EXPECT_EQ(LevelManager::classicLevelsList.size(), 1u);
-  EXPECT_EQ(LevelManager::yummyLevelsList.size(), 1u);
+  // A bad line costs its own record only: every later level keeps its number and its hint.
+  ASSERT_EQ(LevelManager::classicLevelsList.size(), 2u);
+  EXPECT_TRUE(LevelManager::classicLevelsList[1].tiles.empty());
+  ASSERT_EQ(LevelManager::yummyLevelsList.size(), 2u);
+  EXPECT_TRUE(LevelManager::yummyLevelsList[0].tiles.empty());
+  EXPECT_EQ(LevelManager::yummyLevelsList[1].tiles.size(), 16u);
   EXPECT_NE(log.LineStartingWith("BunLevels.dat line 2 skipped: "), "");
   EXPECT_NE(log.LineStartingWith("BunLevels.dat line 3 skipped: "), "");
   EXPECT_NE(log.LineStartingWith("BunHints.dat line 2 skipped: "), "");
-  EXPECT_EQ(hm.classicHintList.size(), 1u);
+  ASSERT_EQ(hm.classicHintList.size(), 2u);
+  EXPECT_TRUE(hm.classicHintList[1].moves.empty());
+  EXPECT_EQ(hm.classicHintList[1].levelType, 0);
   EXPECT_EQ(hm.yummyHintList.size(), 1u);
 }
 

@@ -77,6 +77,19 @@ TEST_F(StartUpRun, ALostWorkingCopyOrADamagedSaveIsRecoveredInsteadOfHangingOnTh
   }
 }
 
+// A stored word once ended the game at every start: the error guard heeds escaped errors only.
+TEST_F(StartUpRun, APreferencesFileThatSaysExceptionStartsTheGameAndKeepsTheGoodLines) {
+  ASSERT_EQ(Run(kStartUp).status, 0);
+  Write(Data("prefs.txt"), "firstRunOfTheGame=0\nlanguage=4\nNullReferenceException: oops\n");
+  for (int start = 0; start < 2; ++start) {
+    const Outcome run = Run(kStartUp);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.log, "Game fully loaded, time from start: "));
+    EXPECT_TRUE(HasLine(run.log, "[*] Language set to French")) << "start " << start;
+  }
+  EXPECT_NE(Slurp(Data("prefs.txt.damaged")).find("Exception"), std::string::npos) << "kept aside";
+}
+
 TEST_F(StartUpRun, WithoutPackagedLevelsTheGameEndsWithTheErrorInsteadOfWaitingOnTheSplash) {
   std::filesystem::create_directories(Here("empty"));
   const Outcome run = Run("--frames 600 --screenshot 590:'" + Here("late.png").string() + "'", Here("empty"));

@@ -1,4 +1,5 @@
-// The error guard (exception messages end the program) and the seedable random source.
+// The error guard (escaped errors end the program, words in plain messages do not) and the
+// seedable random source.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,20 +14,21 @@ namespace {
 
 using GuardTest = EngineFixture;
 
-TEST_F(GuardTest, ExceptionMessagesEndTheProgram) {
+TEST_F(GuardTest, OnlyEscapedErrorsEndTheProgramNotTheWordsOfAMessage) {
   auto& guard = engine.scene.Create<eng::ExceptionHandler>(&root, "guard");
   int quits = 0;
   engine.onQuit = [&](int, const std::string&) { ++quits; };
-  struct Case {
-    const char* message;
-    bool exception;
-  };
-  for (const Case c : {Case{"First run", false}, Case{"NullReferenceException: x", true},
-                       Case{"Save file apparently exists", false}, Case{"an exception was raised", true}}) {
-    eng::Log(c.message);
-    EXPECT_EQ(guard.output, c.message);
-    EXPECT_EQ(guard.isException, c.exception) << c.message;
+  // A stored file quoted in the log may say anything; a crash loop from one word is the fault.
+  for (const char* text : {"First run", "Preferences file, line 3 is damaged and skipped: \"Exception=1\"",
+                           "an exception was raised", "Exception (std::runtime_error): looks like one"}) {
+    eng::Log(text);
+    EXPECT_EQ(guard.output, text);
+    EXPECT_FALSE(guard.isException) << text;
   }
+  EXPECT_FALSE(engine.quitRequested());
+  eng::LogException(std::make_exception_ptr(std::runtime_error("bad")), "here");
+  EXPECT_TRUE(guard.isException);
+  eng::LogException(std::make_exception_ptr(std::runtime_error("again")), "here");
   EXPECT_TRUE(engine.quitRequested());
   EXPECT_EQ(engine.exitStatus(), eng::ExceptionHandler::kExitStatus);
   EXPECT_NE(engine.exitStatus(), 0);
@@ -50,7 +52,7 @@ TEST_F(GuardTest, AnErrorInARoutineReachesTheGuardWithItsStack) {
 TEST_F(GuardTest, ADisabledGuardDoesNotListen) {
   auto& guard = engine.scene.Create<eng::ExceptionHandler>(&root, "guard");
   guard.SetActive(false);
-  eng::Log("Exception (std::runtime_error): ignored");
+  eng::LogException(std::make_exception_ptr(std::runtime_error("ignored")), "here");
   EXPECT_FALSE(guard.isException);
   EXPECT_FALSE(engine.quitRequested());
 }

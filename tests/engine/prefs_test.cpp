@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -70,6 +71,7 @@ TEST_F(PrefsTest, DamagedLinesAreSkippedLoggedAndKept) {
       {"=3\nmusic\n\n# comment\nsounds=1=\n", -1, -1, 3},
       {"\x01\x02\xff binary", -1, -1, 1},
   };
+  int kept = 0;
   for (const Case& c : cases) {
     logged.clear();
     ASSERT_TRUE(eng::files::WriteAllText(file, c.text));
@@ -80,11 +82,69 @@ TEST_F(PrefsTest, DamagedLinesAreSkippedLoggedAndKept) {
       EXPECT_TRUE(logged.empty()) << c.text;
       continue;
     }
-    // One line per damaged line, then where the original is kept.
+    // One line per damaged line, then where the original is kept: under a name of its own,
+    // never over the one an earlier run kept.
     ASSERT_EQ(logged.size(), c.damagedLines + 1) << c.text;
     EXPECT_NE(logged[0].find("damaged"), std::string::npos) << logged[0];
-    EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), c.text);
+    const std::string aside = file + ".damaged" + (kept++ == 0 ? "" : "-" + std::to_string(kept));
+    EXPECT_EQ(logged.back(), "The damaged preferences file is kept as " + aside);
+    EXPECT_EQ(eng::files::ReadAllText(aside).value_or(""), c.text);
+    // The good values are back in the file's place at once.
+    logged.clear();
+    EXPECT_EQ(At(file).Get("sounds", -1), c.sounds) << c.text;
+    EXPECT_TRUE(logged.empty()) << c.text;
   }
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), cases[1].text) << "the first kept file stays";
+}
+
+// A full disk cannot take the good values back: the damaged file then stays in its place as
+// well as aside, so the next start still reads its good lines.
+TEST_F(PrefsTest, OnAFullDiskADamagedFileStaysInPlace) {
+  ASSERT_TRUE(eng::files::WriteAllText(file, "language=4\nbroken\n"));
+  eng::files::SimulateWriteFault(eng::files::WriteFault::DiskFull);
+  EXPECT_EQ(At(file).Get("language"), 4);
+  eng::files::SimulateWriteFault(eng::files::WriteFault::None);
+  EXPECT_EQ(eng::files::ReadAllText(file).value_or(""), "language=4\nbroken\n");
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or(""), "language=4\nbroken\n");
+  EXPECT_EQ(At(file).Get("language"), 4);
+}
+
+// A hidden application may be killed without a word: losing focus stores what changed.
+TEST_F(PrefsTest, LosingFocusStoresWhatChanged) {
+  eng::Engine engine;
+  engine.prefs.SetPath(file);
+  engine.prefs.Set("language", 4);
+  EXPECT_FALSE(eng::files::FileExists(file));
+  engine.SetFocus(false);
+  EXPECT_EQ(At(file).Get("language"), 4);
+  engine.SetFocus(true);
+  engine.prefs.Set("language", 4);  // no change: nothing to write
+  std::filesystem::remove(file);
+  engine.SetFocus(false);
+  EXPECT_FALSE(eng::files::FileExists(file));
+}
+
+// Whatever is in the file's place and cannot be read may hold the player's choices: a plain
+// file is kept aside, anything else is left where it is, and neither is ever written over.
+TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideNeverOverwritten) {
+  ASSERT_TRUE(eng::files::WriteAllText(file, std::string(eng::Prefs::kMaxFileBytes + 1, 'x')));
+  eng::Prefs prefs = At(file);
+  EXPECT_FALSE(prefs.HasKey("music"));
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or("").size(), eng::Prefs::kMaxFileBytes + 1);
+  prefs.Set("music", 0);
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(eng::files::ReadAllText(file + ".damaged").value_or("").size(), eng::Prefs::kMaxFileBytes + 1);
+
+  std::filesystem::remove(file);
+  const std::filesystem::path real = dir / "real.txt";
+  ASSERT_TRUE(eng::files::WriteAllText(real.string(), "music=1\n"));
+  std::filesystem::create_symlink(real, file);
+  eng::Prefs linked = At(file);
+  EXPECT_FALSE(linked.HasKey("music")) << "a link is not followed";
+  linked.Set("music", 0);
+  EXPECT_FALSE(linked.Flush());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(eng::files::ReadAllText(real.string()).value_or(""), "music=1\n");
 }
 
 TEST_F(PrefsTest, UnreadableOrUnwritableFilesAreLoggedNotFatal) {

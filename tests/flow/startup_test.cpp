@@ -63,8 +63,10 @@ struct EarlierInstall {
 class EarlierInstallTest : public FlowFixture, public ::testing::WithParamInterface<EarlierInstall> {
  protected:
   void Prepare() {
+    // An earlier release's levels: the same number of each mode, one bound changed. (A copy
+    // that disagrees with the package in its counts or shapes is repaired on every start.)
     std::string levels = LevelsFile();
-    levels.erase(0, levels.find('\n') + 1);
+    levels[3] = levels[3] == '9' ? '8' : '9';
     std::filesystem::create_directories(Working("").parent_path());
     std::ofstream(Working("BunLevels.dat"), std::ios::binary) << levels;
     std::ofstream(Working("BunHints.dat"), std::ios::binary) << HintsFile();
@@ -90,12 +92,12 @@ TEST_P(EarlierInstallTest, CopiesAndRecountsOnlyOnAFirstRunAndKeepsTheProgress) 
   EXPECT_EQ(ReadWorking("BunLevels.dat") == LevelsFile(), firstRun) << "working copy replaced by the package";
   EXPECT_TRUE(Logged("Save file apparently exists"));
   EXPECT_EQ(Logged("Checked all mrkvas, result: 0, 5, 0"), firstRun);
-  EXPECT_EQ(LevelManager::classicLevelsList.size(), firstRun ? 20u : 19u);
+  EXPECT_EQ(LevelManager::classicLevelsList.size(), 20u);
 
   const Save s = SaveOnDisk();
   EXPECT_EQ(s.totalClassicMrkvas, firstRun ? 5 : 7) << "a stored total is recounted only on a first run";
   EXPECT_EQ(s.classicLevelsSave[1], (OneSaveLevel{2, 5, 0}));
-  EXPECT_EQ(s.classicLevelsSave.size(), firstRun ? 20u : 19u);
+  EXPECT_EQ(s.classicLevelsSave.size(), 20u);
   EXPECT_EQ(s.nextClassicLevel, 3);
   EXPECT_EQ(StoredPref("firstRunOfTheGame"), 0);
 }
@@ -197,6 +199,14 @@ TEST_F(StartUpTest, AModeWithEveryCarrotGetsItsCompletionFlagAtTheMenuReload) {
   EXPECT_TRUE(flow.YLM->badge->activeSelf());
   EXPECT_EQ(SaveOnDisk().yummyLevelsSave[2].mrkvas, 3);
   EXPECT_EQ(flow.YLM->mrkvasInMainMenu->text, "9 / 720");
+}
+
+// A phone may end the game at any moment: a language chosen is on disk at once, not only when
+// the player quits through the menu.
+TEST_F(StartUpTest, AChosenLanguageIsStoredAtOnce) {
+  StartGame();
+  flow.GFM->SaveOnlyLanguage(5);
+  EXPECT_EQ(StoredPref("language"), 5);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 findings=build/fuzz/findings
 mkdir -p "$findings"
-for target in save_reader level_lines hint_lines; do
+for target in save_reader level_lines hint_lines prefs; do
   corpus="$work/$target"
   mkdir -p "$corpus"
   if [ "$target" = save_reader ]; then

@@ -22,7 +22,7 @@ TEST(LocalizationTables, EveryShippedTableReadsCleanlyWithTheSameKeysAsEnglish) 
   ASSERT_TRUE(loc.IsOpen());
   EXPECT_EQ(loc.DefaultLanguageCode(), "en");
   const std::vector<std::string> englishKeys = loc.Keys();
-  EXPECT_EQ(englishKeys.size(), 37u);
+  EXPECT_EQ(englishKeys.size(), 38u);
   for (const char* code : kShippedCodes) {
     SCOPED_TRACE(code);
     ASSERT_TRUE(loc.ChangeLanguage(code));

@@ -17,9 +17,13 @@
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveFormat.h"
+#include "data/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/ExceptionHandler.h"
 #include "engine/Files.h"
+#include "engine/Localization.h"
+#include "engine/StoreStatus.h"
+#include "engine/TextMesh.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "flow/ButtonsManager.h"
 #include "runner/BezierSpline.h"
@@ -30,6 +34,7 @@
 #include "ui/LevelScrollScript.h"
 #include "ui/LevelSelectionPage.h"
 #include "ui/ResolutionManager.h"
+#include "ui/StorageBanner.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -154,6 +159,33 @@ TEST_F(MainSceneTest, ClosingAfterStartUpStoresTheHintTimerAndTheSave) {
   const std::string stored = SaveBytes();
   const Save onDisk = nrbf::DecodeSave(std::span(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
   EXPECT_EQ(onDisk.hintsTimer, 123);
+}
+
+// While a store fails, a notice across the top says that progress is not being kept, in the
+// interface's language; the next store that succeeds takes it away.
+TEST_F(MainSceneTest, ANoticeShowsWhileStoresFailAndGoesWhenOneSucceeds) {
+  StartUp();
+  StorageBanner* banner = nullptr;
+  for (const auto& node : engine.scene.nodes()) {
+    if (auto* b = dynamic_cast<StorageBanner*>(node.get())) banner = b;
+  }
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(banner->text, nullptr);
+  backend.RunFrame();
+  EXPECT_FALSE(banner->text->activeInHierarchy());
+
+  eng::files::SimulateWriteFault(eng::files::WriteFault::DiskFull);
+  SaveManager::SaveSaveFile(SaveManager::ReturnSaveFile());
+  backend.RunFrame();
+  EXPECT_TRUE(banner->text->activeInHierarchy());
+  EXPECT_EQ(banner->text->text, eng::Localization::Shared().Text(StorageBanner::kTextKey));
+  EXPECT_NE(banner->text->text, StorageBanner::kTextKey) << "every table has the text";
+
+  eng::files::SimulateWriteFault(eng::files::WriteFault::None);
+  SaveManager::SaveSaveFile(SaveManager::ReturnSaveFile());
+  backend.RunFrame();
+  EXPECT_FALSE(banner->text->activeInHierarchy());
+  eng::StoreStatus::Reset();
 }
 
 }  // namespace

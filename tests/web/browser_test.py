@@ -2,13 +2,13 @@
 """The browser build played in a headless Chromium as a 540 x 960 touch phone: the main menu
 appears, yummy level 1 is opened and won through the menus by touches, a reload keeps the win,
 sound starts on the first touch, the browser's Back button leaves a page, and the console
-shows no error; and with storage refused the game still plays to a won level.
-Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
+shows no error; and with storage refused the game still plays to a won level, with the notice
+that progress is not being kept. Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
 
 import sys
 import traceback
 
-from browser import Browser, Site
+from browser import Browser, Site, decode_png
 
 # Places on the 540 x 960 screen, in CSS pixels (the device pixel ratio is 1 here).
 YUMMY_BUTTON = (270, 430)
@@ -25,6 +25,12 @@ def orange(c):
 
 def green(c):
     return c[1] > c[0] + 40 and c[1] > c[2] + 40
+
+
+def notice_shown(b):
+    """The notice that progress is not being kept: white words on a strip across the top."""
+    width, height, pixels = decode_png(b.screenshot(clip=(150, 10, 240, 20)))
+    return sum(1 for p in pixels if min(p[:3]) > 230) > len(pixels) // 50
 
 
 def shows(browser, x, y, colour):
@@ -75,6 +81,7 @@ def test_a_won_level_is_still_won_after_a_reload(site):
         b.phone(540, 960, 1)
         b.open(site.url)
         play_level_1_to_a_win(b)
+        assert not notice_shown(b), "the notice says progress is not kept while the browser keeps it"
         b.wait_for("the progress written to the browser's storage", lambda: b.evaluate(
             "Module.lilypathStorage.kept && !Module.lilypathStorage.busy && !Module.lilypathStorage.again"))
         b.reload()
@@ -99,6 +106,7 @@ def test_refused_storage_still_plays_to_a_won_level(site):
         b.open(site.url)
         play_level_1_to_a_win(b)
         assert logged(b, "The browser keeps no data for this page")(), "the refusal is not logged"
+        assert notice_shown(b), "no notice that progress is not being kept"
         no_errors(b)
     finally:
         b.close()

@@ -36,6 +36,11 @@ App::App(const Options& options, const std::string& executablePath)
     : options_(options), executablePath_(executablePath) {}
 
 App::~App() {
+  if (headless_ && !options_.soundsFile.empty()) {
+    std::ofstream sounds(options_.soundsFile, std::ios::trunc);
+    sounds << headless_->audio().SoundLog();
+    if (!sounds) std::cerr << "lilypath: the sounds file " << options_.soundsFile << " cannot be written\n";
+  }
   presentation_.reset();
   window_.reset();
   headless_.reset();

@@ -51,12 +51,15 @@ std::string UsageText() {
          "  --headless             no window and no sound device; every frame lasts 1/60 s\n"
          "  --frames N             stop after N frames\n"
          "  --script FILE          scripted input, one event a line:\n"
-         "                           FRAME down|move|up X Y   (one finger, screen pixels from top-left)\n"
+         "                           FRAME down|move|up X Y [FINGER]   (screen pixels from top-left;\n"
+         "                             finger 0 to 9, 0 when left out)\n"
          "                           FRAME key back\n"
          "                           FRAME focus lost|gained\n"
          "                           # comment\n"
          "  --screenshot FRAME:FILE.png   save the screen after that frame is drawn (repeatable)\n"
          "  --log FILE             write the log to FILE (headless runs also print it)\n"
+         "  --sounds FILE          headless: write the sounds started and stopped by frame, and\n"
+         "                         those still playing at the end, to FILE\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --level MODE:N         open level N (from 1) of classic, yummy or moving after start-up\n"
          "  --demo                 a small demo scene instead of the game\n"
@@ -122,6 +125,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     } else if (name == "--log") {
       if (!takeValue("a file")) return false;
       o.logFile = value;
+    } else if (name == "--sounds") {
+      if (!takeValue("a file")) return false;
+      o.soundsFile = value;
     } else if (name == "--seed") {
       if (!takeValue("a number")) return false;
       if (!ParseCount(value, 0, 4294967295LL, n)) {
@@ -138,6 +144,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (!o.soundsFile.empty() && !o.headless) {
+    error = "--sounds records the sounds of a headless run; add --headless";
+    return false;
   }
   if (o.demo && o.level) {
     error = "--level opens a level of the game, which --demo does not run";

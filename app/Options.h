@@ -22,6 +22,9 @@ struct Options {
   std::string scriptFile;
   std::vector<Screenshot> screenshots;
   std::string logFile;
+  // Headless runs: the sounds started and stopped, by frame, and those still playing at the
+  // end, written to this file.
+  std::string soundsFile;
   std::optional<std::uint32_t> seed;
   // The small demo scene instead of the game (a check of the backends).
   bool demo = false;

@@ -179,8 +179,12 @@ class GameManager : public eng::Node {
   void AnimGoOrComplCoroutine(bool go);
   void ShowGameWon();
   void ShowGameLost();
+  // A result panel still on its way in stops where it is (the flow slides away one that is up).
+  void StopResultPanel();
   // AudioManager.PlayTileSwipeSound and PlayAudioClip(6), the tile-appearing sound.
   void PlayTileSwipeSound();
+  // AudioManager.StopBoardEffects: nothing of a board taken down goes on sounding.
+  void StopBoardSounds();
   void PlayTileCreationSound();
   // Bunny.RefreshPositionOnTile: keeps the runner on a tile that slides under it.
   void RefreshRunnerPositionOnTile();

@@ -54,6 +54,17 @@ void GameManager::ShowGameLost() {
   if (UIManager* UIM = Interface(*this)) UIM->StartRoutine(UIM->ShowGameLost(), "ShowGameLost");
 }
 
+void GameManager::StopResultPanel() {
+  if (UIManager* UIM = Interface(*this)) {
+    UIM->StopRoutine("ShowGameWon");
+    UIM->StopRoutine("ShowGameLost");
+  }
+}
+
+void GameManager::StopBoardSounds() {
+  if (AudioManager* AM = Sound(*this)) AM->StopBoardEffects();
+}
+
 void GameManager::PlayTileSwipeSound() {
   ++standIns.tileSwipeSounds;
   if (AudioManager* AM = Sound(*this)) AM->PlayTileSwipeSound();

@@ -157,12 +157,22 @@ eng::Routine GameManager::WaitForMove(int id, int moveCode) {
 
 eng::Routine GameManager::WaitForBunny(int numberOfTiles) {
   AudioManager* AM = GFM ? GFM->AM : nullptr;
+  // The footsteps end with this wait, however it ends.
+  struct Footsteps {
+    AudioManager* AM;
+    ~Footsteps() {
+      if (AM && !eng::RoutinesShuttingDown()) AM->StopBunnySound();
+    }
+  } footsteps{AM};
   if (AM) AM->PlayBunnySound(false);
   Show(selector, false);
-  co_await StartRoutine(MoveRunnerSomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+  // The runner's steps stopped (the level left or restarted): the hint is over, so its
+  // selector stays hidden.
+  const eng::RoutineResult steps = co_await StartRoutine(MoveRunnerSomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+  if (steps == eng::RoutineResult::Stopped || !enabledHint) co_return;
   co_await eng::NextFrame{};
+  if (!enabledHint) co_return;
   Show(selector, true);
-  if (AM) AM->StopBunnySound();
 }
 
 eng::Routine GameManager::MoveWithHand(eng::Vec3 from, eng::Vec3 to) {
@@ -199,7 +209,9 @@ void GameManager::SetRunnerPaceForHint() {
 eng::Routine GameManager::MoveRunnerSomeTiles(int numberOfTiles) {
   standIns.runnerTilesAskedByHints += numberOfTiles;
   if (bunnyScript) {
-    co_await bunny->StartRoutine(bunnyScript->MoveBunnySomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+    const eng::RoutineResult steps =
+        co_await bunny->StartRoutine(bunnyScript->MoveBunnySomeTiles(numberOfTiles), "MoveBunnySomeTiles");
+    if (steps == eng::RoutineResult::Stopped) HideHint();
   } else {
     // A board without a runner: the steps take as long as the runner's would.
     co_await eng::WaitSeconds{Bunny::kDefaultDuration * static_cast<float>(numberOfTiles)};

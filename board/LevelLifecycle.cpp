@@ -6,6 +6,7 @@
 #include "board/GameManager.h"
 #include "board/LoadedLevelManager.h"
 #include "board/Tiles.h"
+#include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "flow/GameFlowManager.h"
@@ -35,6 +36,7 @@ int CarrotsForMoves(int moves, int forThree, int forTwo) {
 }  // namespace
 
 void GameManager::InitiateLevel(int type, int id) {
+  eng::Engine::Current().touches.CancelWorld();
   EnableDisablingOverlay(true);
   movesHistory.clear();
   collectedStars = 0;
@@ -58,6 +60,7 @@ void GameManager::InitiateLevel(int type, int id) {
 }
 
 void GameManager::RestartLevel() {
+  eng::Engine::Current().touches.CancelWorld();
   EnableDisablingOverlay(true);
   HideHint();
   movesHistory.clear();
@@ -71,6 +74,10 @@ void GameManager::StopPlaying() {
   // A sequence still under way belongs to the board being taken down: left running, it would
   // go on to show the result of this level over the next one or over the menus.
   for (const char* name : kCourseRoutines) StopRoutine(name);
+  // A drag of this board must not go on over the next one or over the menus.
+  eng::Engine::Current().touches.CancelWorld();
+  StopBoardSounds();
+  StopResultPanel();
   HideAll();
   LLM->DestroyLevel();
   playing = false;
@@ -154,7 +161,9 @@ eng::Routine GameManager::LevelWonCoroutine() {
   if (bunnyScript) {
     bunnyScript->duration = typeOfThisLevel == kMoving || pathCount <= 0 ? kMovingWonPace
                                                                          : kWonWalkSeconds / static_cast<float>(pathCount);
-    co_await bunny->StartRoutine(bunnyScript->StartBunny(), "StartBunny");
+    // Called off with the board (the level left or restarted): nothing of this result shows.
+    const eng::RoutineResult walk = co_await bunny->StartRoutine(bunnyScript->StartBunny(), "StartBunny");
+    if (walk == eng::RoutineResult::Stopped) co_return;
   }
   co_await eng::EndOfFrame{};
 

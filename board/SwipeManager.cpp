@@ -36,7 +36,46 @@ bool Pickable(const eng::Node& node) {
 
 void SwipeManager::Setup() {
   direction = 0;
-  handlerId_ = eng::Engine::Current().AddFrameHandler([this] { Update(); }, this);
+  eng::Engine& engine = eng::Engine::Current();
+  handlerId_ = engine.AddFrameHandler([this] { Update(); }, this);
+  engine.touches.AddCancelListener([this] { CancelDrag(); });
+}
+
+void SwipeManager::CancelDrag() {
+  finger_ = kNoFinger;
+  // A committed move finishes its slide (or is stopped with its level); only a tile still
+  // under the finger goes back, at once, so the grid and the board agree again right away.
+  if (check && !moving && tileScript && tileScript->activeInHierarchy()) {
+    tileScript->localPosition = {oldPosition.x, oldPosition.y, tileScript->localPosition.z};
+  }
+  if (!moving) ResetSwipeState();
+}
+
+const eng::Touch* SwipeManager::FingerOfThisFrame() {
+  eng::Engine& engine = eng::Engine::Current();
+  const eng::Input& input = engine.input;
+  eng::TouchRouter& router = engine.touches;
+  if (finger_ != kNoFinger) {
+    for (int i = 0; i < input.touchCount(); ++i) {
+      const eng::Touch& touch = input.GetTouch(i);
+      if (touch.fingerId == finger_ && router.Owns(finger_, this)) return &touch;
+    }
+    // Gone without an end this handler saw: the drag it held goes back.
+    finger_ = kNoFinger;
+    if (check) AbandonDrag();
+    return nullptr;
+  }
+  // No touch is taken while a tile slides (a move, an undo, a tile going back): the cell it
+  // heads for still looks free in the grid.
+  if (ExecMoveRunning() || GM->TileSliding()) return nullptr;
+  for (int i = 0; i < input.touchCount(); ++i) {
+    const eng::Touch& touch = input.GetTouch(i);
+    if (touch.phase != eng::TouchPhase::Began || router.LayerOf(touch.fingerId) != eng::TouchLayer::World) continue;
+    if (!router.Claim(touch.fingerId, this)) continue;
+    finger_ = touch.fingerId;
+    return &touch;
+  }
+  return nullptr;
 }
 
 eng::Vec2 SwipeManager::World(eng::Vec2 screen) const {
@@ -44,18 +83,15 @@ eng::Vec2 SwipeManager::World(eng::Vec2 screen) const {
 }
 
 void SwipeManager::Update() {
-  const eng::Input& input = eng::Engine::Current().input;
-  if (input.touchCount() != 1) {
-    // No finger left while a drag was still under way: its touch ended in a frame with two
-    // fingers down, which this handler never sees.
-    if (input.touchCount() == 0 && check) AbandonDrag();
+  const eng::Touch* touch = FingerOfThisFrame();
+  if (!touch) {
+    RevertIfAsked();
     return;
   }
-  t = input.GetTouch(0);
+  t = *touch;
+  if (t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled) finger_ = kNoFinger;
 
-  // No touch is taken while a tile slides (a move, an undo, a tile going back): the cell it
-  // heads for still looks free in the grid.
-  if (t.phase == eng::TouchPhase::Began && !ExecMoveRunning() && !GM->TileSliding()) {
+  if (t.phase == eng::TouchPhase::Began) {
     // A drag whose touch went away unseen is settled before a new one begins.
     if (check) AbandonDrag();
     eng::Node* hit = eng::Pick(World(t.position));
@@ -90,7 +126,12 @@ void SwipeManager::Update() {
       AbandonDrag();
     }
   }
+  RevertIfAsked();
+}
 
+void SwipeManager::RevertIfAsked() {
+  // Heard while a finger is on the screen; with none, the request waits.
+  if (eng::Engine::Current().input.touchCount() == 0) return;
   bool& revert = GM->RevertMoveInMovingMode();
   if (revert) {
     // Only a tile still being dragged goes back; one whose move was committed stays in its
@@ -104,7 +145,7 @@ void SwipeManager::Update() {
 }
 
 void SwipeManager::AbandonDrag() {
-  if (tileScript && !moving)
+  if (tileScript && !moving && tileScript->activeInHierarchy())
     tileScript->StartRoutine(tileScript->MoveTowardsTarget(oldPosition, GM), "MoveTowardsTarget");
   ResetSwipeState();
 }
@@ -179,21 +220,37 @@ eng::Routine SwipeManager::ExecMove() {
   const tiles::Cell from{oldPosX, oldPosY};
   const eng::Vec2 startPosition = oldPosition;
   const std::uint32_t dir = direction;
-  if (!Decided(dir)) {
-    // A release without a decided direction cannot name a cell: the tile goes back.
-    co_await tile->StartRoutine(tile->MoveTowardsTarget(startPosition, GM), "MoveTowardsTarget");
-    moving = false;
-    direction = kUndecided;
+  // However the move ends (also stopped with its board), the swipe state is free again.
+  struct Done {
+    SwipeManager& swipe;
+    ~Done() {
+      swipe.moving = false;
+      swipe.direction = kUndecided;
+    }
+  } done{*this};
+  const int n = GM->gameTiles.size();
+  const tiles::Cell to = Decided(dir) ? tiles::Neighbour(from, kSteps[dir].side) : from;
+  // The cell must still be free and the tile still in its own: another tile may have been put
+  // there since the drag began (an undo, a second finger).
+  const bool free =
+      Decided(dir) && tiles::OnBoard(to, n) && GM->gameTiles.At(to) == nullptr && GM->gameTiles.At(from) == tile;
+  if (!free) {
+    // A release that cannot name a free cell: the tile goes back.
+    if (tile->activeInHierarchy())
+      co_await tile->StartRoutine(tile->MoveTowardsTarget(startPosition, GM), "MoveTowardsTarget");
     co_return;
   }
   const DirectionStep& s = kSteps[dir];
   const int code = static_cast<int>(dir) - 1;
   GM->PlayTileSwipeSound();
 
-  co_await tile->StartRoutine(tile->MoveTowardsTarget(startPosition + s.step, GM), "MoveTowardsTarget");
+  // A slide stopped on the way (its board was taken down) is no move.
+  const eng::RoutineResult slide =
+      co_await tile->StartRoutine(tile->MoveTowardsTarget(startPosition + s.step, GM), "MoveTowardsTarget");
+  if (slide == eng::RoutineResult::Stopped) co_return;
 
   GM->gameTiles.Clear(from);
-  GM->gameTiles.Set(tiles::Neighbour(from, s.side), tile);
+  GM->gameTiles.Set(to, tile);
 
   bool found = false;
   bool recorded = false;
@@ -216,8 +273,5 @@ eng::Routine SwipeManager::ExecMove() {
   }
   if (GM->typeOfThisLevel != GameManager::kYummy) GM->RefreshMovesCount();
   if (found && GM->playing) GM->LevelWon();
-
-  moving = false;
-  direction = kUndecided;
   co_await eng::NextFrame{};
 }

@@ -1,6 +1,8 @@
 // Turns one finger's touch into a tile move: picks the touched tile, decides the direction
 // once the finger has travelled far enough, lets the tile follow the finger along that axis,
 // and hands the move to ExecMove once the tile is pulled far enough or the finger is lifted.
+// It reads only the finger it claimed from the world's touches: one that went down on a
+// button or a panel never reaches it, and other fingers leave its drag alone.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +65,10 @@ class SwipeManager : public eng::Node {
   eng::Routine ExecMove();
   // Whether an ExecMove is running (no touch is picked meanwhile).
   bool ExecMoveRunning() const { return execMove_.IsRunning(); }
+  // The drag under way is called off (pause, back key, focus lost, the level changes, undo):
+  // a tile still under the finger goes back to its cell at once, and that finger moves
+  // nothing more until it lifts. A committed move goes on.
+  void CancelDrag();
 
  private:
   // check, dirCheck, moving false; offset 0; direction undecided.
@@ -74,7 +80,14 @@ class SwipeManager : public eng::Node {
   void AbandonDrag();
   // The finger's world point for a screen point.
   eng::Vec2 World(eng::Vec2 screen) const;
+  // This handler's finger in this frame: the one of the drag under way, or a finger of the
+  // world that just went down (claimed for this handler); null when there is none.
+  const eng::Touch* FingerOfThisFrame();
+  // A moving level's failure asked for the dragged tile to go back.
+  void RevertIfAsked();
 
+  static constexpr int kNoFinger = -1;
+  int finger_ = kNoFinger;
   eng::RoutineHandle execMove_;
   int handlerId_ = 0;
 };

@@ -1,6 +1,7 @@
 // The frame loop. One frame, always in this order:
 //   1. clocks advance (and the audio facility's clock with them);
-//   2. input snapshot: this frame's touches and back key, from what the backend fed;
+//   2. input snapshot: this frame's touches and back key, from what the backend fed; each
+//      finger that went down is given to one layer (interface or world);
 //   3. trigger contacts: enter/exit events from the overlaps of the positions at the end
 //      of the last frame;
 //   4. per-frame handlers (first, the first-frame hooks of newly active nodes; then the
@@ -53,6 +54,7 @@ void Engine::RunFrame(float unscaledDt) {
 
   // 2. input snapshot
   input.TakeSnapshot();
+  touches.Route(input, camera, scene);
 
   // 3. trigger contacts
   Guarded("in the trigger contact pass", [&] { scene.triggers().Update(); });
@@ -118,8 +120,12 @@ void Engine::RemoveFocusListener(int id) {
 void Engine::SetFocus(bool hasFocus) {
   if (hasFocus == hasFocus_) return;
   hasFocus_ = hasFocus;
-  // A hidden application may be killed without a word: what was chosen is stored now.
-  if (!hasFocus) Guarded("storing the preferences", [&] { prefs.FlushIfChanged(); });
+  // A game sent to the background keeps nothing half-dragged, and since a hidden application
+  // may be killed without a word, what was chosen is stored now.
+  if (!hasFocus) {
+    touches.CancelWorld();
+    Guarded("storing the preferences", [&] { prefs.FlushIfChanged(); });
+  }
   const std::size_t count = focusListeners_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (focusListeners_[i].listener) {

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
+#include "engine/TouchRouter.h"
 
 namespace eng {
 
@@ -71,6 +72,8 @@ class Engine {
   // --- facilities -----------------------------------------------------------------------
   Time time;
   Input input;
+  // Which layer and receiver each finger belongs to (routed right after the input snapshot).
+  TouchRouter touches;
   Camera camera;
   Random random;
   Prefs prefs;

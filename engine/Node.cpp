@@ -182,16 +182,19 @@ RoutineHandle Node::StartRoutine(Routine routine, std::string_view name) {
   return scheduler->Start(*this, std::move(routine), name);
 }
 
-void Node::StopRoutine(RoutineHandle handle) {
-  if (Scheduler* scheduler = SchedulerOf(*this)) scheduler->Stop(handle);
+bool Node::StopRoutine(RoutineHandle handle) {
+  Scheduler* scheduler = SchedulerOf(*this);
+  return scheduler && scheduler->Stop(handle);
 }
 
-void Node::StopRoutine(std::string_view name) {
-  if (Scheduler* scheduler = SchedulerOf(*this)) scheduler->StopByName(*this, name);
+int Node::StopRoutine(std::string_view name) {
+  Scheduler* scheduler = SchedulerOf(*this);
+  return scheduler ? scheduler->StopByName(*this, name) : 0;
 }
 
-void Node::StopAllRoutines() {
-  if (Scheduler* scheduler = SchedulerOf(*this)) scheduler->StopAll(*this);
+int Node::StopAllRoutines() {
+  Scheduler* scheduler = SchedulerOf(*this);
+  return scheduler ? scheduler->StopAll(*this) : 0;
 }
 
 }  // namespace eng

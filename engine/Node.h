@@ -115,10 +115,12 @@ class Node {
   // Runs the routine at once up to its first wait and keeps it going frame by frame while
   // this node stays active. A node that is not active in the scene starts nothing (logged).
   RoutineHandle StartRoutine(Routine routine, std::string_view name = "routine");
-  void StopRoutine(RoutineHandle handle);
+  // Each stop also stops the routines the stopped ones started, and returns how many routines
+  // of this node it stopped (false / 0: none was running).
+  bool StopRoutine(RoutineHandle handle);
   // Stops every routine of this node started under that name.
-  void StopRoutine(std::string_view name);
-  void StopAllRoutines();
+  int StopRoutine(std::string_view name);
+  int StopAllRoutines();
   // How many routines of this node are running.
   int routineCount() const { return routineCount_; }
 

@@ -1,6 +1,6 @@
 // The presentation steps of a frame. Buttons click on release over the button they went down
 // on; a finger that starts dragging a scroll area gives up its press, so scrolling a level
-// page never opens a level.
+// page never opens a level. Only fingers routed to the interface reach buttons and scrolls.
 #include "engine/Presentation.h"
 
 #include <algorithm>
@@ -58,6 +58,8 @@ void Presentation::PointerPass() {
   }
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch& t = input.GetTouch(i);
+    // Fingers that went down over the world are the world's alone.
+    if (engine_.touches.LayerOf(t.fingerId) != TouchLayer::Interface) continue;
     const Vec2 world = camera.ScreenToWorldPoint(t.position).xy();
     auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; });
     switch (t.phase) {

@@ -8,6 +8,9 @@
 //   }
 //   holder.StartRoutine(Blink(lamp), "Blink");
 //
+// Take what a co_await gives into a local before testing it: g++ 12 destroys the started
+// routine's frame before it runs when the co_await stands inside an if condition.
+//
 // A routine's arguments are copied into its frame; references and pointers it takes must
 // outlive it (scene nodes always do). Lambdas that are coroutines must not capture: their
 // captures die with the lambda object, before the routine's first wait returns.
@@ -33,9 +36,16 @@ struct WaitSeconds {
   float seconds = 0;
 };
 
+// How an awaited routine ended: it ran to its end, or it was stopped (by handle, by name, by
+// its node's deactivation, or because the routine that started it was stopped) or never
+// started at all.
+enum class RoutineResult : std::uint8_t { Finished, Stopped };
+
 // A weak reference to a started routine; stays valid (and reports not running) after the
-// routine is gone. `co_await handle` waits until that routine ends for any reason, resuming
-// in the same frame as it ends; a handle that is not running is no wait at all.
+// routine is gone. `co_await handle` waits until that routine ends and gives how it ended: a
+// routine that finishes resumes its waiter in the same frame; a stopped one releases its waiter
+// at the scheduler's next step, never inside the call that stopped it. A handle that is not
+// running is no wait at all.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
@@ -79,6 +89,11 @@ class Routine {
 
 // One line per running routine: its node, its name and what it waits for.
 std::vector<std::string> DescribeRoutines();
+
+// True while the scheduler stops every routine for good (the engine is going away): the
+// clean-up of a routine's locals must then leave other facilities alone (the sound device,
+// for one, may be gone already).
+bool RoutinesShuttingDown();
 
 }  // namespace eng
 

@@ -12,7 +12,8 @@ namespace eng {
 namespace detail {
 
 // What a parked routine waits for.
-enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, Seconds, Routine };
+// Released: the awaited routine was stopped, and this one goes on at the next step.
+enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, Seconds, Routine, Released };
 
 // Coroutine frames come from a free list per size, so starting routines in a steady state
 // does not reach the heap.
@@ -31,6 +32,8 @@ struct Routine::promise_type {
   std::uint32_t slot = 0;
   // What escaped the routine's body; the scheduler logs it when the routine ends.
   std::exception_ptr exception;
+  // How the routine this one last waited for ended.
+  RoutineResult awaited = RoutineResult::Finished;
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   co::suspend_always initial_suspend() noexcept { return {}; }
@@ -53,11 +56,16 @@ struct Routine::promise_type {
     void await_resume() const noexcept {}
   };
 
+  // Waiting for another routine gives how it ended.
+  struct RoutineWait : Wait {
+    RoutineResult await_resume() const noexcept { return promise.awaited; }
+  };
+
   // Routines wait only for the four things below.
   Wait await_transform(NextFrame) { return {*this, detail::WaitKind::NextFrame, 0, 0}; }
   Wait await_transform(EndOfFrame) { return {*this, detail::WaitKind::EndOfFrame, 0, 0}; }
   Wait await_transform(WaitSeconds w) { return {*this, detail::WaitKind::Seconds, w.seconds, 0}; }
-  Wait await_transform(RoutineHandle h) { return {*this, detail::WaitKind::Routine, 0, h.id()}; }
+  RoutineWait await_transform(RoutineHandle h) { return {{*this, detail::WaitKind::Routine, 0, h.id()}}; }
 };
 
 inline Routine& Routine::operator=(Routine&& other) noexcept {

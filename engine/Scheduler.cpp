@@ -1,6 +1,6 @@
 // The routine scheduler: slots with generations (so a handle never names a newer routine),
-// snapshot walks for the two resume steps, and two-pass stopping so that nothing marked for
-// stopping is resumed on the way.
+// snapshot walks for the two resume steps, two-pass stopping so that nothing marked for
+// stopping is resumed on the way, and the routines a stopped one started stopped with it.
 #include "engine/Scheduler.h"
 
 #include <algorithm>
@@ -28,6 +28,8 @@ bool RoutineHandle::IsRunning() const { return Scheduler::Current() && Scheduler
 std::vector<std::string> DescribeRoutines() {
   return Scheduler::Current() ? Scheduler::Current()->Describe() : std::vector<std::string>{};
 }
+
+bool RoutinesShuttingDown() { return !Scheduler::Current() || Scheduler::Current()->shutDown(); }
 
 bool detail::ParkRoutine(Scheduler* scheduler, std::uint32_t slot, WaitKind kind, float seconds, std::uint64_t target) {
   return scheduler->Park(slot, kind, seconds, target);
@@ -79,6 +81,7 @@ RoutineHandle Scheduler::Start(Node& owner, Routine routine, std::string_view na
   r.running = r.stopping = false;
   r.wait = detail::WaitKind::None;
   r.target = 0;
+  r.starter = running_.empty() ? 0 : running_.back();
   r.frame.promise().scheduler = this;
   r.frame.promise().slot = slot;
   ++live_;
@@ -98,7 +101,10 @@ bool Scheduler::Park(std::uint32_t slot, detail::WaitKind kind, float seconds, s
         return false;
       }
       Record* awaited = Find(target);
-      if (!awaited) return false;
+      if (!awaited) {
+        r.frame.promise().awaited = EndedAs(target);
+        return false;
+      }
       awaited->waiters.push_back(id);
       r.target = target;
       break;
@@ -116,17 +122,30 @@ bool Scheduler::Park(std::uint32_t slot, detail::WaitKind kind, float seconds, s
       endWaiters_.push_back(id);
       break;
     case detail::WaitKind::None:
+    case detail::WaitKind::Released:
       return false;
   }
   r.wait = kind;
   return true;
 }
 
+RoutineResult Scheduler::EndedAs(std::uint64_t id) const {
+  const auto slot = static_cast<std::uint32_t>(id & 0xffffffffu);
+  // Never started (an empty routine, an inactive node), or so long ago that its slot has been
+  // used again: nothing says it did its work.
+  if (id == 0 || slot >= records_.size()) return RoutineResult::Stopped;
+  const Record& r = records_[slot];
+  if (r.endedGeneration != (id >> 32)) return RoutineResult::Stopped;
+  return r.endedStopped ? RoutineResult::Stopped : RoutineResult::Finished;
+}
+
 void Scheduler::Resume(std::uint32_t slot) {
   Record& r = records_[slot];
   r.wait = detail::WaitKind::None;
   r.running = true;
+  running_.push_back(IdOf(slot));
   r.frame.resume();
+  running_.pop_back();
   r.running = false;
   if (r.frame.done()) {
     End(slot, true);
@@ -140,6 +159,9 @@ void Scheduler::End(std::uint32_t slot, bool finished) {
   if (r.state != State::Live) return;
   const std::uint64_t id = IdOf(slot);
   r.state = State::Ending;
+  // What it started goes with it; its waiters are not resumed on the way, since it no longer
+  // counts as live.
+  if (!finished) StopWhere([id](const Record& other) { return other.starter == id; });
   if (r.wait == detail::WaitKind::Routine) {
     if (Record* awaited = Find(r.target)) std::erase(awaited->waiters, id);
   }
@@ -152,12 +174,21 @@ void Scheduler::End(std::uint32_t slot, bool finished) {
     LogException(frame.promise().exception, "in routine " + r.name + " of " + r.node->name());
   }
   frame.destroy();  // the locals' destructors run here
-  // Nobody can start waiting for an ending routine, so the list only shrinks from here.
+  r.endedGeneration = r.generation;
+  r.endedStopped = !finished;
+  // Nobody can start waiting for an ending routine, so the list only shrinks from here. A
+  // finished routine hands over at once, in its own frame step; a stopped one releases its
+  // waiters to the next step, so the code that stopped it finishes first.
   for (std::size_t i = 0; i < r.waiters.size(); ++i) {
     const std::uint64_t waiterId = r.waiters[i];
     Record* w = Find(waiterId);
-    if (w && w->wait == detail::WaitKind::Routine && w->target == id && !w->stopping && !w->running) {
+    if (!w || w->wait != detail::WaitKind::Routine || w->target != id || w->stopping || w->running) continue;
+    w->frame.promise().awaited = finished ? RoutineResult::Finished : RoutineResult::Stopped;
+    if (finished) {
       Resume(static_cast<std::uint32_t>(waiterId & 0xffffffffu));
+    } else {
+      w->wait = detail::WaitKind::Released;
+      released_.push_back(waiterId);
     }
   }
   r.waiters.clear();
@@ -178,28 +209,35 @@ void Scheduler::RequestStop(std::uint32_t slot) {
   }
 }
 
-void Scheduler::Stop(RoutineHandle handle) {
-  if (Find(handle.id())) RequestStop(static_cast<std::uint32_t>(handle.id() & 0xffffffffu));
+bool Scheduler::Stop(RoutineHandle handle) {
+  if (!Find(handle.id())) return false;
+  RequestStop(static_cast<std::uint32_t>(handle.id() & 0xffffffffu));
+  return true;
 }
 
 template <class Match>
-void Scheduler::StopWhere(Match match) {
+int Scheduler::StopWhere(Match match) {
+  int matched = 0;
   for (Record& r : records_) {
-    if (r.state == State::Live && match(r)) r.stopping = true;
+    if (r.state == State::Live && !r.stopping && match(r)) {
+      r.stopping = true;
+      ++matched;
+    }
   }
   // Indexes, not iterators: ending a routine runs destructors that may start others.
   for (std::size_t slot = 0; slot < records_.size(); ++slot) {
     const Record& r = records_[slot];
     if (r.state == State::Live && r.stopping && !r.running) End(static_cast<std::uint32_t>(slot), false);
   }
+  return matched;
 }
 
-void Scheduler::StopByName(const Node& owner, std::string_view name) {
-  StopWhere([&](const Record& r) { return r.node == &owner && r.name == name; });
+int Scheduler::StopByName(const Node& owner, std::string_view name) {
+  return StopWhere([&](const Record& r) { return r.node == &owner && r.name == name; });
 }
 
-void Scheduler::StopAll(const Node& owner) {
-  StopWhere([&](const Record& r) { return r.node == &owner; });
+int Scheduler::StopAll(const Node& owner) {
+  return StopWhere([&](const Record& r) { return r.node == &owner; });
 }
 
 void Scheduler::StopInactive() {
@@ -236,9 +274,26 @@ void Scheduler::ResumeSnapshot(std::vector<std::uint64_t>& list, std::vector<std
   snapshot.clear();
 }
 
-void Scheduler::ResumeFrameWaiters() { ResumeSnapshot(frameWaiters_, frameSnapshot_, detail::WaitKind::NextFrame); }
+void Scheduler::ResumeReleased() {
+  if (released_.empty()) return;
+  releasedSnapshot_.clear();
+  releasedSnapshot_.swap(released_);
+  for (std::size_t i = 0; i < releasedSnapshot_.size(); ++i) {
+    const std::uint64_t id = releasedSnapshot_[i];
+    Record* r = Find(id);
+    if (r && !r->stopping && r->wait == detail::WaitKind::Released)
+      Resume(static_cast<std::uint32_t>(id & 0xffffffffu));
+  }
+  releasedSnapshot_.clear();
+}
+
+void Scheduler::ResumeFrameWaiters() {
+  ResumeReleased();
+  ResumeSnapshot(frameWaiters_, frameSnapshot_, detail::WaitKind::NextFrame);
+}
 
 void Scheduler::ResumeEndOfFrameWaiters() {
+  ResumeReleased();
   ResumeSnapshot(endWaiters_, endSnapshot_, detail::WaitKind::EndOfFrame);
 }
 
@@ -254,6 +309,8 @@ std::string Scheduler::DescribeWait(const Record& r) const {
       const Record* awaited = Find(r.target);
       return awaited ? "routine " + awaited->name + " of " + awaited->node->name() : "a routine that ended";
     }
+    case detail::WaitKind::Released:
+      return "the next step (a routine it waited for was stopped)";
     case detail::WaitKind::None:
       break;
   }

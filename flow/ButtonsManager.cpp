@@ -4,6 +4,7 @@
 
 #include "board/GameManager.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "flow/GameFlowManager.h"
 #include "runner/Bunny.h"
 #include "sound/AudioManager.h"
@@ -87,6 +88,9 @@ void ButtonsManager::GameFasterUp() {
 
 void ButtonsManager::GameUndo() {
   Click();
+  // A tile held by another finger goes back first: the undone tile may be heading for the
+  // cell it was pulled toward.
+  eng::Engine::Current().touches.CancelWorld();
   GFM->GM->BackupFromMove();
 }
 

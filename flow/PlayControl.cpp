@@ -39,7 +39,10 @@ void GameFlowManager::ShowLevelsMenu() {
   UIM->TriggerGame();
 }
 
-void GameFlowManager::Restart() { StartRoutine(RestartLevel(), "RestartLevel"); }
+void GameFlowManager::Restart() {
+  eng::Engine::Current().touches.CancelWorld();
+  StartRoutine(RestartLevel(), "RestartLevel");
+}
 
 eng::Routine GameFlowManager::RestartLevel() {
   GM->StopPlaying();
@@ -60,6 +63,8 @@ eng::Routine GameFlowManager::RestartLevel() {
 
 void GameFlowManager::ShowHint() {
   if (GM->enabledHint) return;
+  // The hint shows its moves on a board nobody is dragging.
+  eng::Engine::Current().touches.CancelWorld();
   // A bought hint restarts the level first, and the restart clears enabledHint until the
   // playback begins; a second press in that time must neither spend nor start another.
   if (hintStarting.IsRunning()) return;
@@ -107,13 +112,16 @@ eng::Routine GameFlowManager::LoadNext() {
   co_await eng::EndOfFrame{};
   LLM->DestroyLevel();
   co_await eng::EndOfFrame{};
-  co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
+  // Only a panel that is up goes away: one waiting off-screen would slide across the board.
+  if (UIM->ResultPanelUp()) co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
   GM->InitiateLevel(GM->typeOfThisLevel, GM->thisLevelID + 2);
   co_await eng::EndOfFrame{};
   co_await UIM->StartRoutine(UIM->AnimGoOrComplCoroutine(true), "AnimGoOrComplCoroutine");
 }
 
 void GameFlowManager::PauseGame(bool pauseUnpause) {
+  // A drag under way goes back: nothing moves under the pause panel, nor after it.
+  if (pauseUnpause) eng::Engine::Current().touches.CancelWorld();
   StartRoutine(Pause(pauseUnpause), "Pause");
   eng::Engine::Current().time.timeScale = pauseUnpause ? 0.0f : 1.0f;
 }
@@ -135,6 +143,8 @@ void GameFlowManager::ExitApplication() {
 
 void GameFlowManager::CheckBackKey() {
   if (!UIM || !eng::Engine::Current().input.backKeyPressed()) return;
+  // Whatever the back key does, a drag does not outlive it.
+  eng::Engine::Current().touches.CancelWorld();
   if (UIManager::Shown(UIM->pauseGame)) {
     PauseGame(false);
     return;

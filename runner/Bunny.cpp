@@ -88,6 +88,15 @@ eng::Routine Bunny::StartBunny() {
 
 eng::Routine Bunny::Move() {
   waiting = false;
+  // The footsteps loop until told to stop: a walk stopped half-way (the level left or
+  // restarted) stops them as well as one that ends.
+  struct Footsteps {
+    Bunny& bunny;
+    ~Footsteps() {
+      bunny.moving = false;
+      if (AudioManager* AM = bunny.Sound(); AM && !eng::RoutinesShuttingDown()) AM->StopBunnySound();
+    }
+  } footsteps{*this};
   co_await eng::EndOfFrame{};
   co_await StartRoutine(ShowFullSizedBunny(), "ShowFullSizedBunny");
   if (AudioManager* AM = Sound()) AM->PlayBunnySound(duration < kFastSoundBelow);

@@ -33,6 +33,8 @@ std::string Digits(float left) { return std::to_string(std::lround(left)); }
 
 void Bunny::Init(float timeToStart) {
   moving = false;
+  // A faster press meant for a countdown that was stopped must not cut this one short.
+  breakCoroutine = false;
   if (timeToStart <= 0) return;
   progress = 0;
   PlaceAt(0, 0);
@@ -41,8 +43,19 @@ void Bunny::Init(float timeToStart) {
 
 eng::Routine Bunny::MovingBunnyMovement(float time) {
   runningCor = true;
-  co_await StartRoutine(Timer(time), "Timer");
+  // Also when the level is left or restarted mid-countdown: no countdown runs any more, so
+  // the faster control must not think one does.
+  struct CountdownOver {
+    Bunny& bunny;
+    ~CountdownOver() {
+      bunny.runningCor = false;
+      bunny.breakCoroutine = false;
+    }
+  } over{*this};
+  const eng::RoutineResult countdown = co_await StartRoutine(Timer(time), "Timer");
+  if (countdown == eng::RoutineResult::Stopped) co_return;
   touchingTiles.push_back(Level().start);
+  runningCor = false;
   co_await StartRoutine(StartBunny(), "StartBunny");
   co_await eng::NextFrame{};
 }

@@ -236,6 +236,11 @@ void AudioManager::PlayButtonSound() { buttonsSource->Play(); }
 
 void AudioManager::PlayTileCreationSound() { PlayAudioClip(kTileCreationClip); }
 
+void AudioManager::StopBoardEffects() {
+  for (eng::AudioChannel* channel : {soundSource1, soundSource2, soundSource3})
+    if (channel && channel->IsPlaying()) channel->Stop();
+}
+
 void AudioManager::PlayTileSwipeSound() { PlayAudioClip(random_.Range(kFirstSlideClip, kLastSlideClip + 1)); }
 
 void AudioManager::PlayFailSound(bool waterOrTile) {

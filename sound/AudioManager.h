@@ -67,6 +67,9 @@ class AudioManager : public eng::Node {
   void PlayTileCreationSound();
   // One of the three slide sounds (7, 8 or 9).
   void PlayTileSwipeSound();
+  // The effects of a board taken down (slides, splashes) stop with it; button clicks and
+  // music go on.
+  void StopBoardEffects();
   // The runner's failure: a splash (4 or 5) when waterOrTile, else the thud (13).
   void PlayFailSound(bool waterOrTile);
   // Starts the looping footsteps, the fast variant when fastOrSlow.

@@ -29,7 +29,7 @@ void HoldButton::Poll() {
       if (t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled) Release();
       continue;
     }
-    if (t.phase != eng::TouchPhase::Began) continue;
+    if (t.phase != eng::TouchPhase::Began || engine.touches.LayerOf(t.fingerId) != eng::TouchLayer::Interface) continue;
     const eng::Vec2 world = engine.camera.ScreenToWorldPoint(t.position).xy();
     if (eng::TopmostButton(engine.scene, world) != area) continue;
     finger_ = t.fingerId;

@@ -206,8 +206,17 @@ void UIManager::PlacePair(eng::Node* background, eng::Node* panel, Vec3 backgrou
 }
 
 void UIManager::MovePair(eng::Node* background, Vec3 backgroundTo, eng::Node* panel, Vec3 panelTo, float seconds) {
-  StartRoutine(Tween::MoveToLocalPosition(background, backgroundTo, seconds), "PanelSlide");
-  StartRoutine(Tween::MoveToLocalPosition(panel, panelTo, seconds), "PanelSlide");
+  Slide(background, backgroundTo, seconds);
+  Slide(panel, panelTo, seconds);
+}
+
+void UIManager::Slide(eng::Node* node, Vec3 to, float seconds) {
+  // One slide per object: a panel called back while still coming in turns round instead of
+  // being pulled two ways at once.
+  auto it = std::find_if(slides_.begin(), slides_.end(), [&](const auto& s) { return s.first == node; });
+  if (it == slides_.end()) it = slides_.insert(slides_.end(), {node, eng::RoutineHandle{}});
+  StopRoutine(it->second);
+  it->second = StartRoutine(Tween::MoveToLocalPosition(node, to, seconds), "PanelSlide");
 }
 
 eng::Routine UIManager::ShowHideQuitGame(bool showHide) {

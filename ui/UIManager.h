@@ -154,6 +154,9 @@ class UIManager : public eng::Node {
   static void PlacePair(eng::Node* background, eng::Node* panel, eng::Vec3 backgroundPos);
   // Starts the tweens that move a pair of objects to their places in `seconds`.
   void MovePair(eng::Node* background, eng::Vec3 backgroundTo, eng::Node* panel, eng::Vec3 panelTo, float seconds);
+  void Slide(eng::Node* node, eng::Vec3 to, float seconds);
+  // The slide under way of each panel object that has slid.
+  std::vector<std::pair<eng::Node*, eng::RoutineHandle>> slides_;
   // A sound switch's picture and label.
   void ShowSwitch(int button, bool on);
   void ShowLabel(int label, bool on);

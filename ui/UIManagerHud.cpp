@@ -102,6 +102,16 @@ void UIManager::RefreshHintsCount() {
 
 eng::Routine UIManager::AnimGoOrComplCoroutine(bool go) {
   eng::Node* text = go ? startPlayingText : pathCompleteText;
+  // A banner called off with its level (restarted, left) goes back to its place unseen
+  // instead of staying where it stopped.
+  struct Away {
+    eng::Node* text;
+    ~Away() {
+      if (!text || eng::RoutinesShuttingDown()) return;
+      text->SetActive(false);
+      text->localPosition = kLeft;
+    }
+  } away{text};
   Show(text, true);
   co_await StartRoutine(Tween::MoveToLocalPosition(text, kCentre, kTextFlySeconds), "FlyingText");
   co_await eng::WaitSeconds{kTextStaySeconds};
@@ -189,6 +199,9 @@ eng::Routine UIManager::SlideGameWon(bool inOut) {
 }
 
 eng::Routine UIManager::HideGameWon() {
+  // A panel still coming in stops coming (its slide goes with it), or it would end up over
+  // whatever comes next.
+  StopRoutine("ShowGameWon");
   GFM->GM->HideHint();
   co_await StartRoutine(SlideGameWon(false), "SlideGameWon");
   for (CompleteMrkva* mrkva : wonMrkvas) Show(mrkva, false);
@@ -210,15 +223,16 @@ eng::Routine UIManager::MoveWithCursor() {
   cursor->SetActive(true);
   cursor->color = kEnabledTint;
   cursor->sortingOrder = kCursorPointingOrder;
-  if (!cursor->activeInHierarchy()) {
-    cursor->sortingOrder = kCursorRestingOrder;
-    co_return;
-  }
+  // Back to its resting order however the tapping ends (also when the panel is called away).
+  struct Rest {
+    eng::Sprite* cursor;
+    ~Rest() { cursor->sortingOrder = kCursorRestingOrder; }
+  } resting{cursor};
+  if (!cursor->activeInHierarchy()) co_return;
   for (;;) {
     co_await StartRoutine(Approach(cursor, target), "CursorTap");
     co_await StartRoutine(Approach(cursor, rest), "CursorTap");
     co_await eng::NextFrame{};
     if (!cursor->activeInHierarchy()) break;
   }
-  cursor->sortingOrder = kCursorRestingOrder;
 }

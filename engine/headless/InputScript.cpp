@@ -9,7 +9,8 @@
 namespace eng {
 namespace {
 
-const char* const kForms = "expected 'FRAME down|move|up X Y', 'FRAME key back' or 'FRAME focus lost|gained'";
+const char* const kForms =
+    "expected 'FRAME down|move|up X Y [FINGER]', 'FRAME key back' or 'FRAME focus lost|gained'";
 
 bool ParseInt(const std::string& word, int& out) {
   if (word.empty() || word.size() > 9) return false;
@@ -57,8 +58,10 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptEvent& e) {
   if (words.size() < 2) return kForms;
   const std::string& verb = words[1];
   if (Lookup(kTouchWords, verb, e.kind)) {
-    if (words.size() != 4) return "a touch takes X and Y in screen pixels";
+    if (words.size() != 4 && words.size() != 5) return "a touch takes X and Y in screen pixels, then a finger";
     if (!ParseFloat(words[2], e.x) || !ParseFloat(words[3], e.y)) return "X and Y must be numbers";
+    if (words.size() == 5 && (!ParseInt(words[4], e.finger) || e.finger > ScriptEvent::kMaxFinger))
+      return "the finger must be a whole number from 0 to " + std::to_string(ScriptEvent::kMaxFinger);
     return {};
   }
   const bool key = verb == "key", focus = verb == "focus";
@@ -77,8 +80,8 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
-  bool fingerDown = false;
-  int lastTouchFrame = 0;
+  bool fingerDown[ScriptEvent::kMaxFinger + 1] = {};
+  int lastTouchFrame[ScriptEvent::kMaxFinger + 1] = {};
   auto fail = [&](const std::string& what) {
     error = fileName + ":" + std::to_string(lineNo) + ": " + what + " (line \"" + line + "\")";
     return false;
@@ -100,11 +103,13 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
     }
     using K = ScriptEvent::Kind;
     if (e.kind == K::Down || e.kind == K::Move || e.kind == K::Up) {
-      if (e.frame == lastTouchFrame) return fail("frame " + std::to_string(e.frame) + " already has a touch event");
-      if (e.kind == K::Down && fingerDown) return fail("the finger is already down");
-      if (e.kind != K::Down && !fingerDown) return fail("the finger is not down");
-      fingerDown = e.kind != K::Up;
-      lastTouchFrame = e.frame;
+      const std::string finger = "finger " + std::to_string(e.finger);
+      if (e.frame == lastTouchFrame[e.finger])
+        return fail("frame " + std::to_string(e.frame) + " already has a touch event of " + finger);
+      if (e.kind == K::Down && fingerDown[e.finger]) return fail(finger + " is already down");
+      if (e.kind != K::Down && !fingerDown[e.finger]) return fail(finger + " is not down");
+      fingerDown[e.finger] = e.kind != K::Up;
+      lastTouchFrame[e.finger] = e.frame;
     }
     events.push_back(e);
   }

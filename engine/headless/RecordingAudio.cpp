@@ -142,6 +142,24 @@ void RecordingAudio::Update(float unscaledDt) {
   time_ += unscaledDt;
 }
 
+std::string RecordingAudio::SoundLog() const {
+  const auto clipName = [](const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return path.empty() ? std::string("-") : path.substr(slash == std::string::npos ? 0 : slash + 1);
+  };
+  std::string text;
+  for (const AudioRecord& r : records_) {
+    if (r.action != AudioRecord::Action::Play && r.action != AudioRecord::Action::Stop) continue;
+    text += std::to_string(r.frame) + (r.action == AudioRecord::Action::Play ? " play " : " stop ") + r.channel + " " +
+            clipName(r.clipPath) + (r.action == AudioRecord::Action::Play && r.loop ? " loop" : "") + "\n";
+  }
+  for (const auto& channel : channels_) {
+    if (!channel->IsPlaying()) continue;
+    text += std::to_string(Frame()) + " playing " + channel->name() + " " + clipName(ClipPath(channel->clip())) + "\n";
+  }
+  return text;
+}
+
 void RecordingAudio::SetFrameSource(std::function<std::int64_t()> source) { frameSource_ = std::move(source); }
 
 std::int64_t RecordingAudio::Frame() const { return frameSource_ ? frameSource_() : updates_; }

@@ -51,6 +51,10 @@ class RecordingAudio : public Audio {
   const std::string& ClipPath(int clipId) const;
   // Seconds of audio time so far.
   double time() const { return time_; }
+  // What was heard, as text: a line per start and stop, "FRAME play|stop CHANNEL CLIP" (with
+  // "loop" after a looping start), then a line "FRAME playing CHANNEL CLIP" for each channel
+  // still sounding now, FRAME being the current one.
+  std::string SoundLog() const;
 
  private:
   class Channel;

@@ -36,6 +36,26 @@ TEST(InputScript, ReadsEveryKindOfLine) {
   }
 }
 
+TEST(InputScript, SeveralFingersShareAFrame) {
+  const std::string text =
+      "1 down 10 20\n"
+      "2 move 30 20\n"
+      "2 down 50 60 1\n"
+      "2 key back\n"
+      "3 up 50 60 1\n"
+      "3 up 30 20 0\n";
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(text, "two.txt", events, error)) << error;
+  const std::vector<std::pair<K, int>> expected = {{K::Down, 0}, {K::Move, 0}, {K::Down, 1},
+                                                   {K::Back, 0}, {K::Up, 1},   {K::Up, 0}};
+  ASSERT_EQ(events.size(), expected.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].kind, expected[i].first) << i;
+    EXPECT_EQ(events[i].finger, expected[i].second) << i;
+  }
+}
+
 TEST(InputScript, NamesTheFileAndLineOfEachMistake) {
   struct Case {
     const char* text;
@@ -46,7 +66,7 @@ TEST(InputScript, NamesTheFileAndLineOfEachMistake) {
       {"0 down 1 2\n", "s.txt:1:", "frame"},
       {"x down 1 2\n", "s.txt:1:", "frame"},
       {"1 down 1\n", "s.txt:1:", "X and Y"},
-      {"1 down 1 2 3\n", "s.txt:1:", "X and Y"},
+      {"1 down 1 2 3 4\n", "s.txt:1:", "X and Y"},
       {"1 down a 2\n", "s.txt:1:", "numbers"},
       {"1 down nan 2\n", "s.txt:1:", "numbers"},
       {"1 jump 1 2\n", "s.txt:1:", "expected"},
@@ -56,7 +76,11 @@ TEST(InputScript, NamesTheFileAndLineOfEachMistake) {
       {"1 down 1 2\n# ok\n2 down 3 4\n", "s.txt:3:", "already down"},
       {"1 move 1 2\n", "s.txt:1:", "not down"},
       {"1 down 1 2\n2 up 1 2\n3 up 1 2\n", "s.txt:3:", "not down"},
-      {"1 down 1 2\n1 move 1 2\n", "s.txt:2:", "already has a touch"},
+      {"1 down 1 2\n1 move 1 2\n", "s.txt:2:", "already has a touch event of finger 0"},
+      {"1 down 1 2 1\n2 move 1 2 1\n2 move 1 2 1\n", "s.txt:3:", "of finger 1"},
+      {"1 down 1 2 10\n", "s.txt:1:", "from 0 to 9"},
+      {"1 down 1 2 x\n", "s.txt:1:", "from 0 to 9"},
+      {"1 down 1 2 1\n2 up 1 2\n", "s.txt:2:", "finger 0 is not down"},
       {"5 key back\n4 key back\n", "s.txt:2:", "comes after"},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ScrollArea.h"
+#include "engine/TouchRouter.h"
 #include "engine/headless/HeadlessBackend.h"
 
 namespace eng {
@@ -165,6 +166,44 @@ TEST_F(ScrollTest, TheWheelScrollsOnlyOverTheArea) {
   backend.presentation().Wheel(-2, {over.x, h - over.y});
   backend.RunFrame();
   EXPECT_FLOAT_EQ(content.localPosition.y, 2 * ScrollArea::kWheelStep);
+}
+
+// Each finger belongs to one layer from down to up: the interface when a button lies under it
+// as it goes down, the world otherwise; in the world one receiver claims it; calling the world
+// off tells the receivers and leaves those fingers to nobody until they lift.
+TEST_F(PointerTest, EveryFingerHasOneLayerAndOneReceiver) {
+  MakeButton("button", {0, 0, 0}, {2, 2});
+  TouchRouter& router = engine.touches;
+  int cancelled = 0;
+  router.AddCancelListener([&] { ++cancelled; });
+  const Vec2 onButton = backend.ScreenPointOf({0, 0, 0}), onWorld = backend.ScreenPointOf({0, 5, 0});
+  backend.Down(onButton.x, onButton.y, 0);
+  backend.Down(onWorld.x, onWorld.y, 1);
+  backend.RunFrame();
+  EXPECT_EQ(router.LayerOf(0), TouchLayer::Interface);
+  EXPECT_EQ(router.LayerOf(1), TouchLayer::World);
+  const int first = 0, second = 0;
+  EXPECT_FALSE(router.Claim(0, &first)) << "a button's finger is not the world's";
+  EXPECT_TRUE(router.Claim(1, &first));
+  EXPECT_FALSE(router.Claim(1, &second)) << "one receiver per finger";
+  EXPECT_TRUE(router.Owns(1, &first));
+
+  // A button that appears under a world finger does not take it.
+  Button& late = MakeButton("late", {0, 5, 0}, {2, 2});
+  backend.Move(onWorld.x + 1, onWorld.y, 1);
+  backend.RunFrame();
+  EXPECT_EQ(router.LayerOf(1), TouchLayer::World);
+  router.CancelWorld();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(router.LayerOf(1), TouchLayer::None);
+  EXPECT_EQ(router.LayerOf(0), TouchLayer::Interface) << "the interface's fingers are not called off";
+  backend.Up(onButton.x, onButton.y, 0);
+  backend.Up(onWorld.x + 1, onWorld.y, 1);
+  backend.RunFrame();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"button"})) << "the late button never clicks";
+  backend.RunFrame();
+  EXPECT_EQ(router.LayerOf(1), TouchLayer::None) << "forgotten once lifted";
+  (void)late;
 }
 
 }  // namespace

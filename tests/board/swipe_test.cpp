@@ -161,20 +161,22 @@ TEST_F(SwipeFlowTest, ATileSlidingBackCannotBeSwipedOffItsCell) {
   EXPECT_FLOAT_EQ(At(0, 2)->localPosition.x, 0);
 }
 
-TEST_F(SwipeFlowTest, ADragLeftWhenTwoFingersLiftTogetherSlidesBack) {
+TEST_F(SwipeFlowTest, ASecondFingerLeavesTheDragToTheFirst) {
   SetLevels(0, {LevelLine(0, 4, kBoard4)});
   StartLevel(0, 1);
   const eng::Vec2 from = Hold(0, 2, {{0.35f, 0}, {0.65f, 0}});
   ASSERT_GT(At(0, 2)->localPosition.x, 0.2f);
-  // A second finger, then both lift within one frame: the handler never sees one finger end.
-  engine.input.FingerDown(1, Screen(CellWorld(2, 0)));
+  // A second finger on another tile, then both lift within one frame: the drag is the first
+  // finger's alone, and its release makes the move.
+  engine.input.FingerDown(1, Screen(CellWorld(1, 1)));
   Step();
+  EXPECT_GT(At(0, 2)->localPosition.x, 0.2f);
   engine.input.FingerUp(0, Screen(from + eng::Vec2{0.65f, 0}));
-  engine.input.FingerUp(1, Screen(CellWorld(2, 0)));
+  engine.input.FingerUp(1, Screen(CellWorld(1, 1)));
   Step(2);
   Settle();
-  EXPECT_TRUE(board.GM->movesHistory.empty());
-  EXPECT_FLOAT_EQ(At(0, 2)->localPosition.x, 0);
+  EXPECT_EQ(board.GM->movesHistory.size(), 1u);
+  EXPECT_EQ(At(0, 2), nullptr) << "the first finger's tile moved on";
 }
 
 }  // namespace

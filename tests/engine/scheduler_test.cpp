@@ -192,8 +192,10 @@ TEST_F(SchedulerTest, StopByNameHandleAndAll) {
 TEST_F(SchedulerTest, StoppingAChildReleasesItsWaiterButNotOneBeingStoppedWithIt) {
   int childEnded = -1, parentResumed = -1;
   root.StartRoutine(Parent(root, 100, false, childEnded, parentResumed), "parent");
-  root.StopRoutine("child");
-  EXPECT_EQ(parentResumed, 0) << "the waiter goes on as soon as the child is stopped";
+  EXPECT_EQ(root.StopRoutine("child"), 1);
+  EXPECT_EQ(parentResumed, -1) << "the waiter never runs inside the call that stopped its child";
+  Frames(1);
+  EXPECT_EQ(parentResumed, 1) << "the waiter goes on at the next step";
 
   // Both on one node: deactivation stops the parent as well, so it must not run on.
   parentResumed = -1;
@@ -257,3 +259,107 @@ TEST_F(SchedulerTest, DescribeListsNodeNameAndWait) {
 }
 
 }  // namespace
+
+namespace cancel {
+
+Routine Awaits(eng::Node& on, Routine child, std::vector<std::string>& trace) {
+  const eng::RoutineResult result = co_await on.StartRoutine(std::move(child), "child");
+  trace.push_back(result == eng::RoutineResult::Finished ? "finished" : "stopped");
+}
+
+Routine Frames(int n) {
+  for (int i = 0; i < n; ++i) co_await NextFrame{};
+}
+
+// Starts a long child on another node and then waits for ever itself.
+Routine StartsAndWaits(eng::Node& other, bool& childDestroyed) {
+  other.StartRoutine(Forever(childDestroyed), "started");
+  for (;;) co_await NextFrame{};
+}
+
+Routine StartsAndEnds(eng::Node& other, bool& childDestroyed) {
+  other.StartRoutine(Forever(childDestroyed), "started");
+  co_return;
+}
+
+// Records the scheduler's current routine around a nested start and a nested hand-over.
+Routine Inner(std::vector<std::uint64_t>& seen) {
+  seen.push_back(eng::Engine::Current().scheduler.CurrentRoutine().id());
+  co_await NextFrame{};
+  seen.push_back(eng::Engine::Current().scheduler.CurrentRoutine().id());
+}
+
+Routine Outer(eng::Node& node, std::vector<std::uint64_t>& seen) {
+  seen.push_back(eng::Engine::Current().scheduler.CurrentRoutine().id());
+  const eng::RoutineHandle inner = node.StartRoutine(Inner(seen), "inner");
+  seen.push_back(eng::Engine::Current().scheduler.CurrentRoutine().id());
+  co_await inner;
+  seen.push_back(eng::Engine::Current().scheduler.CurrentRoutine().id());
+}
+
+}  // namespace cancel
+
+TEST_F(SchedulerTest, AWaiterSeesWhetherItsChildFinishedOrWasStopped) {
+  auto& other = engine.scene.Create<eng::Node>(&root, "other");
+  root.StartRoutine(cancel::Awaits(other, cancel::Frames(2), trace), "finishes");
+  root.StartRoutine(cancel::Awaits(other, cancel::Frames(50), trace), "stopped");
+  Frames(3);
+  other.StopRoutine("child");
+  EXPECT_EQ(trace, (std::vector<std::string>{"finished"})) << "released at the next step, not inside the stop";
+  Frames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"finished", "stopped"}));
+
+  // A child that could not start did no work either.
+  trace.clear();
+  other.SetActive(false);
+  root.StartRoutine(cancel::Awaits(other, cancel::Frames(1), trace), "never");
+  EXPECT_EQ(trace, (std::vector<std::string>{"stopped"}));
+}
+
+TEST_F(SchedulerTest, StoppingARoutineStopsWhatItStartedOnAnyNode) {
+  auto& other = engine.scene.Create<eng::Node>(nullptr, "other");
+  bool destroyed = false;
+  const eng::RoutineHandle starter = root.StartRoutine(cancel::StartsAndWaits(other, destroyed), "starter");
+  Frames(2);
+  EXPECT_TRUE(root.StopRoutine(starter));
+  EXPECT_TRUE(destroyed) << "the routine it started on another node ends with it";
+  EXPECT_EQ(other.routineCount(), 0);
+
+  // Deactivation is a stop too; a starter that simply finished leaves its routines alone.
+  destroyed = false;
+  root.StartRoutine(cancel::StartsAndWaits(other, destroyed), "starter");
+  root.SetActive(false);
+  EXPECT_TRUE(destroyed);
+  root.SetActive(true);
+  destroyed = false;
+  root.StartRoutine(cancel::StartsAndEnds(other, destroyed), "starter");
+  Frames(2);
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(other.routineCount(), 1);
+  other.StopAllRoutines();  // its guard points into this test's frame
+}
+
+TEST_F(SchedulerTest, StopsReportWhatTheyStopped) {
+  bool a = false, b = false;
+  root.StartRoutine(Forever(a), "Blink");
+  root.StartRoutine(Forever(b), "Blink");
+  EXPECT_EQ(root.StopRoutine("Nothing"), 0);
+  EXPECT_EQ(root.StopRoutine("Blink"), 2);
+  EXPECT_EQ(root.StopRoutine("Blink"), 0);
+  EXPECT_FALSE(root.StopRoutine(eng::RoutineHandle{}));
+  EXPECT_EQ(root.StopAllRoutines(), 0);
+}
+
+TEST_F(SchedulerTest, TheCurrentRoutineIsRestoredAfterEveryNestedResume) {
+  std::vector<std::uint64_t> seen;
+  const eng::RoutineHandle outer = root.StartRoutine(cancel::Outer(root, seen), "outer");
+  EXPECT_FALSE(engine.scheduler.CurrentRoutine().valid()) << "nothing runs between routines";
+  Frames(2);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0], outer.id());
+  EXPECT_NE(seen[1], outer.id());
+  EXPECT_EQ(seen[2], outer.id()) << "after starting a routine";
+  EXPECT_EQ(seen[3], seen[1]);
+  EXPECT_EQ(seen[4], outer.id()) << "after being resumed from inside the routine it waited for";
+  EXPECT_FALSE(engine.scheduler.CurrentRoutine().valid());
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Figures of the browser build, measured in a headless Chromium on this machine: the page's
 weight (each file raw and gzip -9), the time from navigation to the first frame and to the
-first frame of the main menu (median of RUNS fresh profiles), a level's frame times at
-1080 x 2340 (360 x 780 CSS pixels at 3x), and the peak size of the program's memory. With
+first frame of the main menu (median of RUNS fresh profiles), a level's frame times and the
+browser's frame pacing at 540 x 960 and 1080 x 2340 (360 x 780 CSS pixels at 3x), and the peak
+size of the program's memory. With
 --shots FOLDER it also photographs the page and the native headless game at 540 x 960 and
 1080 x 2340 into FOLDER.
 Usage: measure.py SITE-FOLDER [--runs N] [--shots FOLDER --native PATH-TO-lilypath]"""
@@ -69,13 +70,18 @@ def start_up_times(site, runs):
     print("navigation to first menu frame: median %.0f ms (runs: %s)" % (statistics.median(menu), ", ".join("%.0f" % t for t in menu)))
 
 
-def level_frames(site):
+def level_frames(site, width, height, ratio):
     b = Browser()
     try:
-        b.phone(360, 780, 3)
+        b.phone(width, height, ratio)
         b.open(site.url + "?level=moving:12")
         wait_frames(b, MEASURED_FRAMES[1])
         times = b.evaluate("Module.lilypathStats.frames")[MEASURED_FRAMES[0]:MEASURED_FRAMES[1]]
+        # How the browser paced the frames meanwhile: the gaps between animation frames.
+        gaps = b.evaluate("new Promise(function (done) { var t = [];"
+                          " (function step(now) { t.push(now); if (t.length > 300) done(t.slice(1).map("
+                          " function (v, i) { return v - t[i]; })); else requestAnimationFrame(step); })(performance.now()); })",
+                          wait=True)
         peak = b.evaluate("Module.lilypathStats.peakMemory")
         canvas = b.evaluate("[Module.canvas.width, Module.canvas.height]")
     finally:
@@ -84,6 +90,8 @@ def level_frames(site):
     print("moving level 12 at %dx%d device pixels, frames %d-%d: median %.2f ms, 95th percentile %.2f ms, max %.2f ms"
           % (canvas[0], canvas[1], MEASURED_FRAMES[0], MEASURED_FRAMES[1], statistics.median(times),
              times[int(len(times) * 0.95)], times[-1]))
+    print("animation frames meanwhile: median gap %.1f ms, %d of %d gaps longer than 20 ms"
+          % (statistics.median(gaps), sum(1 for g in gaps if g > 20), len(gaps)))
     print("peak memory of the program: %.1f MiB" % (peak / 1048576))
 
 
@@ -120,7 +128,8 @@ def main():
     site = Site(args.site)
     try:
         start_up_times(site, args.runs)
-        level_frames(site)
+        for _, width, height, ratio in SIZES:
+            level_frames(site, width, height, ratio)
         if args.shots:
             photographs(site, args.shots, args.native)
     finally:

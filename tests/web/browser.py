@@ -53,12 +53,13 @@ class Site:
 class Browser:
     """One headless Chromium with one page; events are kept for the caller to inspect."""
 
-    def __init__(self):
+    def __init__(self, flags=()):
         self.profile = tempfile.mkdtemp(prefix="lilypath-chromium-")
         args = [find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--mute-audio", "--autoplay-policy=document-user-activation-required", "--enable-unsafe-swiftshader",
                 "--remote-debugging-pipe", "--user-data-dir=" + self.profile]
+        args += list(flags)
         if os.geteuid() == 0:
             args.append("--no-sandbox")
         to_browser_r, self._to_browser = os.pipe()

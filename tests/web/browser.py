@@ -212,6 +212,11 @@ class Browser:
         self.touch("touchEnd")
         self.frames()
 
+    def key(self, name, code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.page("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code)
+        self.frames()
+
     def touch(self, kind, x=None, y=None):
         points = [] if x is None else [{"x": x, "y": y, "id": 1}]
         self.page("Input.dispatchTouchEvent", type=kind, touchPoints=points)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser build played in a headless Chromium as a 540 x 960 touch phone: the main menu
 appears, yummy level 1 is opened and won through the menus by touches, a reload keeps the win,
-sound starts on the first touch, the browser's Back button leaves a page, and the console
+sound starts on the first touch, the browser's Back button and Escape leave a page, and the console
 shows no error; and with storage refused the game still plays to a won level, with the notice
 that progress is not being kept. Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
 
@@ -89,10 +89,14 @@ def test_a_won_level_is_still_won_after_a_reload(site):
         open_menu(b)
         open_yummy_page(b)
         assert orange(b.mean_colour(180, 240)), "yummy level 2 is still locked after the reload"
-        # The browser's Back button is the game's back key: the page goes, the menu is back.
+        # The browser's Back button and Escape are the game's back key: the page goes.
         b.evaluate("history.back()")
         b.wait_for("the selection page to go on Back", lambda: not orange(b.mean_colour(60, 240)))
         b.wait_for("the main menu after Back", shows(b, 420, 460, orange))
+        b.frames(SETTLE_FRAMES)
+        open_yummy_page(b)
+        b.key("Escape", 27)
+        b.wait_for("the selection page to go on Escape", lambda: not orange(b.mean_colour(60, 240)))
         no_errors(b)
     finally:
         b.close()

@@ -11,8 +11,11 @@
 namespace eng::web {
 namespace {
 
+// How long the browser's storage may take to answer before the game starts without it.
+constexpr int kStoragePatienceMs = 8000;
+
 // clang-format off
-EM_JS(void, lp_open_storage, (const char* folder), {
+EM_JS(void, lp_open_storage, (const char* folder, int patienceMs), {
   var path = UTF8ToString(folder);
   var store = Module.lilypathStorage = {ready: false, kept: false, busy: false, again: false, refusal: "",
                                         writeFailed: false};
@@ -43,13 +46,19 @@ EM_JS(void, lp_open_storage, (const char* folder), {
     refuse(error);
     return;
   }
+  // Some private windows never answer at all: the game starts without stored data rather than
+  // wait for ever, and a late answer does not turn the storage on.
+  var silence = setTimeout(function() { refuse("the browser's storage did not answer"); }, patienceMs);
   try {
     FS.syncfs(true, function(error) {
+      clearTimeout(silence);
+      if (store.ready) return;
       if (error) { refuse(error); return; }
       store.kept = true;
       store.ready = true;
     });
   } catch (error) {
+    clearTimeout(silence);
     refuse(error);
   }
 });
@@ -79,7 +88,7 @@ EM_JS(void, lp_persist_storage, (), {
 
 }  // namespace
 
-void OpenStorage(const std::string& folder) { lp_open_storage(folder.c_str()); }
+void OpenStorage(const std::string& folder) { lp_open_storage(folder.c_str(), kStoragePatienceMs); }
 bool StorageReady() { return lp_storage_state() != 0; }
 bool StorageKept() { return lp_storage_state() == 1; }
 

@@ -160,21 +160,23 @@ class Browser:
                   mobile=True, screenWidth=width, screenHeight=height)
         self.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
-    def refuse_storage(self):
-        """Every page opened from now on is refused IndexedDB as a private window or a full
-        quota refuses it: the open request fails."""
+    # How a browser refuses IndexedDB: the open request fails (a full quota, a private window),
+    # or it never answers (some private windows).
+    REFUSALS = {
+        "fails": """setTimeout(function () {
+                      request.error = new DOMException("The quota has been exceeded.", "QuotaExceededError");
+                      if (request.onerror) request.onerror.call(request, {target: request, preventDefault: function () {}});
+                    }, 0);""",
+        "never answers": "",
+    }
+
+    def refuse_storage(self, how):
+        """Every page opened from now on is refused IndexedDB in that way."""
         self.page("Page.addScriptToEvaluateOnNewDocument", source="""
           (function () {
-            var refuse = function () {
-              var request = {};
-              setTimeout(function () {
-                request.error = new DOMException("The quota has been exceeded.", "QuotaExceededError");
-                if (request.onerror) request.onerror.call(request, {target: request, preventDefault: function () {}});
-              }, 0);
-              return request;
-            };
+            var refuse = function () { var request = {}; %s return request; };
             Object.defineProperty(window, "indexedDB", {value: {open: refuse, deleteDatabase: refuse}});
-          })();""")
+          })();""" % self.REFUSALS[how])
 
     def open(self, url):
         mark = len(self.events)

@@ -103,17 +103,18 @@ def test_a_won_level_is_still_won_after_a_reload(site):
 
 
 def test_refused_storage_still_plays_to_a_won_level(site):
-    b = Browser()
-    try:
-        b.phone(540, 960, 1)
-        b.refuse_storage()
-        b.open(site.url)
-        play_level_1_to_a_win(b)
-        assert logged(b, "The browser keeps no data for this page")(), "the refusal is not logged"
-        assert notice_shown(b), "no notice that progress is not being kept"
-        no_errors(b)
-    finally:
-        b.close()
+    for how in Browser.REFUSALS:
+        b = Browser()
+        try:
+            b.phone(540, 960, 1)
+            b.refuse_storage(how)
+            b.open(site.url)
+            play_level_1_to_a_win(b)
+            assert logged(b, "The browser keeps no data for this page")(), how + ": the refusal is not logged"
+            assert notice_shown(b), how + ": no notice that progress is not being kept"
+            no_errors(b)
+        finally:
+            b.close()
 
 
 def main():

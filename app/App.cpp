@@ -126,6 +126,7 @@ bool App::Start() {
   if (!options_.demo) RunBootStep();
   engine_ = std::make_unique<eng::Engine>();
   if (options_.seed) engine_->random.InitState(*options_.seed);
+  engine_->camera.SetSafeArea(options_.safeTop, options_.safeBottom);
   engine_->onQuit = [](int status, const std::string& message) {
     if (status != 0 && !message.empty()) std::cerr << "lilypath: " << message << '\n';
   };
@@ -234,3 +235,7 @@ bool App::Frame() {
 }
 
 int App::exitStatus() const { return engine_ ? engine_->exitStatus() : 0; }
+
+void App::SetSafeArea(int top, int bottom) {
+  if (engine_) engine_->camera.SetSafeArea(top, bottom);
+}

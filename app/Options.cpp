@@ -27,6 +27,18 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
+bool ParseSafeArea(const std::string& text, int& top, int& bottom) {
+  const std::size_t comma = text.find(',');
+  long long a = 0, b = 0;
+  if (comma == std::string::npos || !ParseCount(text.substr(0, comma), 0, 4096, a) ||
+      !ParseCount(text.substr(comma + 1), 0, 4096, b)) {
+    return false;
+  }
+  top = static_cast<int>(a);
+  bottom = static_cast<int>(b);
+  return true;
+}
+
 bool ParseShot(const std::string& text, Screenshot& shot) {
   const std::size_t colon = text.find(':');
   long long frame = 0;
@@ -48,6 +60,8 @@ int Options::EffectiveFrames(int lastScriptFrame) const {
 std::string UsageText() {
   return "Usage: lilypath [options]\n"
          "  --window WxH           window (or headless screen) size in pixels; default 540x960\n"
+         "  --safe-area TOP,BOTTOM pixel rows at the top and bottom kept clear of controls\n"
+         "                         (a notch, a gesture bar); default 0,0\n"
          "  --headless             no window and no sound device; every frame lasts 1/60 s\n"
          "  --frames N             stop after N frames\n"
          "  --script FILE          scripted input, one event a line:\n"
@@ -102,6 +116,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (!takeValue("a size WxH")) return false;
       if (!ParseSize(value, o.width, o.height)) {
         error = "--window expects WxH with both sides from 16 to 8192 pixels, not '" + value + "'";
+        return false;
+      }
+    } else if (name == "--safe-area") {
+      if (!takeValue("TOP,BOTTOM")) return false;
+      if (!ParseSafeArea(value, o.safeTop, o.safeBottom)) {
+        error = "--safe-area expects TOP,BOTTOM with both from 0 to 4096 pixels, not '" + value + "'";
         return false;
       }
     } else if (name == "--frames") {

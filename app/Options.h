@@ -16,6 +16,8 @@ struct Screenshot {
 
 struct Options {
   int width = 540, height = 960;
+  // Pixel rows at the top and bottom edges where no control goes (notch, gesture bar).
+  int safeTop = 0, safeBottom = 0;
   bool headless = false;
   // Stop after this many frames (0: no limit in a window; headless: see EffectiveFrames).
   int frames = 0;

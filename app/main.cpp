@@ -47,6 +47,12 @@ int RunInBrowser(const Options& options, const char* executable) {
       },
       [app] {
         eng::web::ReportStorageStatus();
+        // Safe areas change when the phone turns; none at all leaves a --safe-area option be.
+        static eng::web::SafeArea applied;
+        if (const eng::web::SafeArea area = eng::web::PageSafeArea(); !(area == applied)) {
+          app->SetSafeArea(area.top, area.bottom);
+          applied = area;
+        }
         return app->Frame();
       });
   return 0;

@@ -172,6 +172,8 @@ eng::Routine GameManager::LevelWonCoroutine() {
     while (bunnyScript && bunnyScript->moving) co_await eng::NextFrame{};
 
   if (typeOfThisLevel == kYummy && collectedStars == 0) {
+    // The walk's input blocker goes, or the lost panel could not be tapped.
+    EnableDisablingOverlay(false);
     LevelFailed();
     co_return;
   }

@@ -2,6 +2,7 @@
 #include "board/LoadedLevelManager.h"
 
 #include <string>
+#include <vector>
 
 #include "board/GameManager.h"
 #include "board/SizeManager.h"
@@ -84,7 +85,14 @@ void LoadedLevelManager::CreateLevel(const std::vector<Tile>* entries, const cha
       ++x;
     }
   }
-  GM->leknos->CreateLeknos(n);
+  // Open water is where no tile lies once the board is built.
+  std::vector<tiles::Cell> water;
+  for (int cy = 0; cy < n; ++cy) {
+    for (int cx = 0; cx < n; ++cx) {
+      if (!GM->gameTiles.At(cx, cy)) water.push_back({cx, cy});
+    }
+  }
+  GM->leknos->CreateLeknosFor(GM->typeOfThisLevel * 1000 + GM->thisLevelID, n, water);
 }
 
 void LoadedLevelManager::CreateSpecificTile(const ClassicLevelTile& tile, int x, int y) { PlaceTile(tile, false, true, x, y); }

@@ -25,6 +25,7 @@ class SizeManager : public eng::Node {
   void SetSize(int size);
   // 4 x 4: the root at the origin, full size.
   void SetFourTiles();
-  // 5 x 5: the root moved to (-0.8, -0.8) and scaled to 0.8, as wide as a 4 x 4 board.
+  // 5 x 5: the root scaled to 0.8, as wide as a 4 x 4 board, and moved so that both boards
+  // share their middle.
   void SetFiveTiles();
 };

@@ -1,6 +1,8 @@
 // Scattering the water lilies over a board and taking them off again.
 #include "board/Waterlily.h"
 
+#include <algorithm>
+
 #include "anim/Tween.h"
 #include "engine/Engine.h"
 
@@ -10,20 +12,50 @@ void Waterlily::Setup() {
   leknoID = 0;
 }
 
-void Waterlily::CreateLeknos(int sizeOfGame) {
+void Waterlily::CreateLeknos(int sizeOfGame) { Scatter(sizeOfGame, {}); }
+
+void Waterlily::CreateLeknosFor(int levelKey, int sizeOfGame, const std::vector<tiles::Cell>& water) {
+  if (levelKey == levelKey_ && sizeOfGame == size_ && !cells_.empty()) {
+    for (auto& column : createdLeknos) column.fill(false);
+    const std::vector<tiles::Cell> again = cells_;
+    cells_.clear();
+    for (const tiles::Cell c : again) Place(c);
+    return;
+  }
+  levelKey_ = levelKey;
+  size_ = sizeOfGame;
+  Scatter(sizeOfGame, water);
+}
+
+void Waterlily::Scatter(int sizeOfGame, const std::vector<tiles::Cell>& first) {
   for (auto& column : createdLeknos) column.fill(false);
+  cells_.clear();
   eng::Random& rng = eng::Engine::Current().random;
-  const int count = rng.Range(5, 3 * sizeOfGame + 1);
+  int count = rng.Range(5, 3 * sizeOfGame + 1);
+  // Cell (0, 0) comes first, then the cells asked for, then cells at random.
+  Place({0, 0});
+  for (const tiles::Cell c : first) {
+    if (static_cast<int>(cells_.size()) >= kLilies) break;
+    if (tiles::OnBoard(c, sizeOfGame) && !createdLeknos[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)]) {
+      Place(c);
+    }
+  }
+  count = std::min(std::max(count, static_cast<int>(cells_.size())), kLilies);
   // At most 3n of n * n cells (n >= 4) get a lily, so the search for a free cell always ends.
   int x = 0, y = 0;
-  for (int i = 0; i < count; ++i) {
+  while (static_cast<int>(cells_.size()) < count) {
     while (createdLeknos[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
       x = rng.Range(0, sizeOfGame);
       y = rng.Range(0, sizeOfGame);
     }
-    CreateLekno(x, y);
-    createdLeknos[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+    Place({x, y});
   }
+}
+
+void Waterlily::Place(tiles::Cell cell) {
+  CreateLekno(cell.x, cell.y);
+  createdLeknos[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)] = true;
+  cells_.push_back(cell);
 }
 
 void Waterlily::CreateLekno(int x, int y) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "board/TileRules.h"
 #include "engine/Node.h"
@@ -23,8 +24,21 @@ class Waterlily : public eng::Node {
   void Setup();
   // Scatters 5 to 3n lilies over an n x n board, the first always in cell (0, 0).
   void CreateLeknos(int sizeOfGame);
+  // The lilies of one level's board: a board built again for the same level (a restart, a
+  // hint's restart) gets the lilies it had; a new one is scattered, its free cells (`water`,
+  // which no tile covers) taken first so that no open water shows without a lily.
+  void CreateLeknosFor(int levelKey, int sizeOfGame, const std::vector<tiles::Cell>& water);
   // Puts the next lily into cell (x, y) and sets it bobbing and turning.
   void CreateLekno(int x, int y);
   // Takes every lily off the board: full size, unturned, disabled.
   void ResetLeknos();
+
+ private:
+  void Scatter(int sizeOfGame, const std::vector<tiles::Cell>& first);
+  void Place(tiles::Cell cell);
+
+  // The level whose lilies lie in `cells_` (-1: none yet).
+  int levelKey_ = -1;
+  int size_ = 0;
+  std::vector<tiles::Cell> cells_;
 };

@@ -11,6 +11,11 @@ void Camera::SetWindowSize(int width, int height) {
   windowHeight_ = std::max(height, 1);
 }
 
+void Camera::SetSafeArea(int top, int bottom) {
+  safeTop_ = std::max(top, 0);
+  safeBottom_ = std::max(bottom, 0);
+}
+
 Rect Camera::viewport() const {
   const float w = static_cast<float>(windowWidth_), h = static_cast<float>(windowHeight_);
   if (fit == Fit::Expand) return {0, 0, w, h};

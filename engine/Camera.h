@@ -30,6 +30,13 @@ class Camera {
   int windowWidth() const { return windowWidth_; }
   int windowHeight() const { return windowHeight_; }
 
+  // Rows of window pixels at the top and bottom edges kept clear of controls: a notch, a
+  // camera hole, a gesture bar. The backend or the command line sets them (a browser from
+  // env(safe-area-inset-top/bottom)); pictures still reach the edges.
+  void SetSafeArea(int top, int bottom);
+  int safeTop() const { return safeTop_; }
+  int safeBottom() const { return safeBottom_; }
+
   // The part of the window the camera draws into: pixels, origin bottom-left.
   Rect viewport() const;
   int pixelWidth() const;
@@ -48,6 +55,7 @@ class Camera {
  private:
   int windowWidth_ = 540;
   int windowHeight_ = 960;
+  int safeTop_ = 0, safeBottom_ = 0;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "engine/LanguageNames.h"
 #include "engine/Log.h"
+#include "engine/PluralRules.h"
 
 namespace eng {
 namespace {
@@ -264,6 +265,16 @@ std::string Localization::Text(std::string_view key) {
   }
   return std::string(key);
 }
+
+std::string Localization::Counted(std::string_view key, long long n) {
+  if (PluralFormOf(loaded_.code, n) == PluralForm::One) {
+    const std::string singular = std::string(key) + "#one";
+    if (const auto it = texts_.find(singular); it != texts_.end()) return it->second;
+  }
+  return Text(key);
+}
+
+std::string Localization::Number(long long n) const { return FormatInteger(loaded_.code, n); }
 
 std::vector<std::string> Localization::Keys() const {
   std::vector<std::string> keys;

@@ -5,6 +5,7 @@
 // Both kinds of file are UTF-8 text, one entry per line:
 //   # a comment
 //   Key = the text, with \n for a line break and \\ for a backslash
+//   Key#one = the singular of a counted word (see Counted)
 // Blank lines and comments are skipped; spaces around the key and the text are dropped. The
 // index names every language as "code = English name" and the default as "default = code".
 #pragma once
@@ -64,6 +65,12 @@ class Localization {
   // The current language's text for a key. A missing key comes back as the key itself, so it
   // shows on screen, and is logged once per language.
   std::string Text(std::string_view key);
+  // The word for a count of n in the current language: the table's "<key>#one" when n takes
+  // the singular there (1 in English; 0 and 1 in French) and the table has it, else the key's
+  // own text, the plural.
+  std::string Counted(std::string_view key, long long n);
+  // n with the current language's digit grouping.
+  std::string Number(long long n) const;
   // Every key of the current table, sorted.
   std::vector<std::string> Keys() const;
 

@@ -115,6 +115,7 @@ bool RenderPass::DrawText(const TextMesh& t, const View& view, Renderer& rendere
   TextDraw d;
   d.pixelSize = t.fontSize * TextMesh::kWorldUnitsPerPoint * std::fabs(scale.y) * ppu;
   if (d.pixelSize < 1 || std::fabs(scale.x) * ppu < kMinPixels) return false;
+  d.pixelSize = std::max(d.pixelSize, minTextPixels);
   d.text = t.text;
   d.font = t.font;
   d.anchor = AnchorFraction(t.anchor);

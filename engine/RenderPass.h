@@ -36,6 +36,10 @@ class RenderPass {
   // Colour of the design area behind everything; the bars beside it stay black.
   Color background{0.55f, 0.80f, 0.90f, 1};
 
+  // Texts are drawn at least this many pixels high, however small the screen: labels stay
+  // readable on small phones and in wide windows.
+  float minTextPixels = 12;
+
   // Draws the scene into the renderer (Clear included; Present is the caller's).
   void Draw(const Scene& scene, const View& view, Renderer& renderer);
   // How many things the last Draw drew.

@@ -3,6 +3,7 @@
 #include "runner/Bunny.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/GameManager.h"
 #include "board/Tiles.h"
@@ -145,11 +146,17 @@ eng::Routine Bunny::MoveBunny() {
 
 // --- hand-over -------------------------------------------------------------------------------
 
+float Bunny::HandOverScale() const {
+  if (!boardRoot || designBoardScale <= 0) return 1;
+  return std::max(1.0f, std::fabs(boardRoot->lossyScale().x) / designBoardScale);
+}
+
 bool Bunny::CheckIfExitIsNear(const Tiles* t) const {
   if (!t || t->CompareTag(t->emptyTag)) return false;
   const eng::Vec3 at = position();
-  return PlanarDistance(at, t->forSpline[0]->position()) < kExitNear ||
-         PlanarDistance(at, t->forSpline[3]->position()) < kExitNear;
+  const float near = kExitNear * HandOverScale();
+  return PlanarDistance(at, t->forSpline[0]->position()) < near ||
+         PlanarDistance(at, t->forSpline[3]->position()) < near;
 }
 
 void Bunny::OnContactStart(eng::Node& other, const std::string& otherTag) {
@@ -160,7 +167,7 @@ void Bunny::OnContactStart(eng::Node& other, const std::string& otherTag) {
     const Tiles* last = spline->tilesCreatingSpline.back();
     const eng::Node* entry = spline->direction.back() ? last->forSpline[0] : last->forSpline[3];
     // Just handed over: the runner stands at the entry of its newest tile.
-    if (PlanarDistance(position(), entry->position()) < kAtEntry) return;
+    if (PlanarDistance(position(), entry->position()) < kAtEntry * HandOverScale()) return;
   }
   touchingTiles.push_back(T);
   if (!CheckIfExitIsNear(T)) return;

@@ -34,10 +34,17 @@ class Bunny : public eng::Node {
   // The hand-over distances: a tile's exit this near is the runner's next tile; nothing is
   // recorded while the runner stands this near the entry of its last curve tile.
   static constexpr float kExitNear = 0.3f, kAtEntry = 0.1f;
+  // How much larger than in the scene's own layout the board is drawn now (at least 1).
+  float HandOverScale() const;
 
   // --- references set by the scene --------------------------------------------------------
   // The curve the runner walks (the level's SplineM).
   BezierSpline* spline = nullptr;
+  // The board's root and its world scale in the scene's own layout: on a board drawn larger
+  // than that (a wide landscape screen) the hand-over distances grow with it, so they keep
+  // their share of a cell. Unset (0) keeps them as they are.
+  eng::Node* boardRoot = nullptr;
+  float designBoardScale = 0;
   // The level; the flow object, the sound and the hints are reached through it (GM->GFM).
   GameManager* GM = nullptr;
   // The clips, the shadow, the side text's placement and the countdown digits.

@@ -25,10 +25,9 @@ constexpr int kFirstLily = 160, kLilyShapes = 4;
 constexpr int kWaterOrder = 5, kLilyOrder = 10, kShadowOrder = 40, kCarrotShadowOrder = 59, kCarrotOrder = 60,
               kPickupOrder = 60;
 
-// Where the board root puts cell (0, 0). The 5 x 5 board sits 0.6 further left than the
-// 4 x 4 one (its root is shifted as well as scaled), so the root centres what both boards'
-// tiles cover together, [-1.65, 7.28]: either fits the 9-unit-wide design screen.
-constexpr eng::Vec3 kBoardRootPosition{-2.82f, -3.4f, 0};
+// Where the board root puts cell (0, 0): the middle of a 4 x 4 board's cells (and of its
+// frame) on the holder's centre line. The 5 x 5 board shares that middle (SizeManager).
+constexpr eng::Vec3 kBoardRootPosition{-1.5f * tiles::kCellWidth, -3.4f, 0};
 
 // The carrot stands on its tile a little above the middle; its shadow lies at the middle.
 constexpr eng::Vec3 kCarrotOffset{-0.07f, 0.7f, 0};

@@ -39,6 +39,8 @@ void BuildPanels(Build& b, eng::Node* root);
 // The notice that progress is not being kept, pinned to the top of the view.
 StorageBanner& BuildStorageBanner(Build& b, eng::Node* root);
 
+// A page's pond between its grass banks, continued mirrored on both sides for wide screens.
+eng::Sprite& MakePageBackground(Build& b, eng::Node* page);
 // The page node of menu page id, with its background.
 eng::Node& MakePage(Build& b, eng::Node* menus, const std::string& name);
 // A home button pinned to the bottom of a page, with its label.

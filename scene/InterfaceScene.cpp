@@ -20,9 +20,23 @@
 
 namespace interface_scene {
 
+eng::Sprite& MakePageBackground(Build& b, eng::Node* page) {
+  constexpr eng::Vec2 kSize{16, 21.4f};
+  eng::Sprite& background = b.kit.Picture(page, "Background", art::kMenuBackground, order::kPage);
+  // Mirrored copies join the picture seamlessly at its sides, so a landscape screen keeps the
+  // banks at the top and bottom instead of zooming them away.
+  for (const float side : {-1.0f, 1.0f}) {
+    eng::Sprite& copy = b.kit.Picture(&background, side < 0 ? "LeftSide" : "RightSide", art::kMenuBackground,
+                                      order::kPage, {side * kSize.x, 0, 0});
+    copy.localScale = {-1, 1, 1};
+  }
+  b.fit.CoverWithSides(background, kSize);
+  return background;
+}
+
 eng::Node& MakePage(Build& b, eng::Node* menus, const std::string& name) {
   eng::Node& page = b.kit.Group(menus, name);
-  b.fit.Cover(b.kit.Picture(&page, "Background", art::kMenuBackground, order::kPage), {16, 21.4f});
+  MakePageBackground(b, &page);
   return page;
 }
 
@@ -122,6 +136,7 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
     n->localPosition = kBoardPlace;
     n->localScale = {kBoardScale, kBoardScale, 1};
   }
+  fit.SideBySide(*UIM.gameUI->FindChild("Header"), *UIM.gameUI->FindChild("Buttons"), {boardHolder, s.gameArea});
   s.RM->gameArea = s.gameArea;
   s.RM->gameParent = boardHolder;
   mirror.Watch(*s.infoText, [area = s.infoArea, text = s.infoText] { FitInfoText(*area, *text); });

@@ -70,7 +70,7 @@ void FillPage(Build& b, const Page& p) {
   Kit& kit = b.kit;
   LevelSelectionPage& page = *p.page;
   page.GFM = b.UIM.GFM;
-  b.fit.Cover(kit.Picture(&page, "Background", art::kMenuBackground, order::kPage), {16, 21.4f});
+  MakePageBackground(b, &page);
 
   eng::Node& header = kit.Group(&page, "Header");
   b.fit.Pin(header, ViewFit::Edge::Top, 1.3f);
@@ -102,6 +102,7 @@ void FillPage(Build& b, const Page& p) {
   culling.rowHalfHeight = kRowHeight * 0.5f;
   p.scroll->yummyScrollableArea = &area;
   b.RM.scrollableAreas.push_back(&area);
+  b.fit.Stretch(area);
   MakeHomeButton(b, &page);
 }
 

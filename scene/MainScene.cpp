@@ -3,6 +3,8 @@
 // runner's hint markers.
 #include "scene/MainScene.h"
 
+#include <cmath>
+
 #include "data/LevelManager.h"
 #include "data/SaveManager.h"
 #include "engine/Engine.h"
@@ -15,6 +17,9 @@ MainScene BuildMainScene(eng::Engine& engine) {
   s.board = BuildBoardScene(scene, s.gameParent);
   s.runner = BuildRunnerScene(scene, s.board);
   s.flow = BuildFlowScene(scene, s.gameParent, s.board);
+  // The interface has placed the board by now: that is its scene layout's scale.
+  s.runner.bunny->boardRoot = s.board.boardRoot;
+  s.runner.bunny->designBoardScale = std::fabs(s.board.boardRoot->lossyScale().x);
   scene.FinishLoading();
   return s;
 }

@@ -23,8 +23,9 @@ constexpr eng::Vec2 kRoundBox{1.9f, 1.9f}, kWideBox{4.6f, 1.6f};
 
 eng::Sprite& MakeDim(Build& b, eng::Node* parent, const char* name) {
   eng::Sprite& dim = b.kit.Picture(parent, name, art::kDim, order::kPanelDim);
-  b.fit.CoverExactWidth(dim, kScreenSize);
-  // The dim takes the taps that miss the panel, so nothing behind it reacts.
+  b.fit.Dim(dim);
+  // The dim takes the taps that miss the panel, so nothing behind it reacts; it is as large as
+  // the dim's picture, which is made as large as the view.
   b.kit.TouchBox(&dim, "Catcher", kScreenSize, order::kPanelDim, [] {});
   return dim;
 }
@@ -36,6 +37,7 @@ eng::Node& MakePanel(Build& b, eng::Node* panels, const std::string& name, int p
   eng::Node& panel = b.kit.Group(panels, name + "Panel");
   b.UIM.*panelField = &panel;
   b.kit.Picture(&panel, "Paper", paper, order::kPanel);
+  b.fit.Panel(panel, paper);
   return panel;
 }
 
@@ -171,6 +173,7 @@ void BuildPanels(Build& b, eng::Node* root) {
   Kit& kit = b.kit;
   UIManager& UIM = b.UIM;
   eng::Node& panels = kit.Group(root, "Panels");
+  b.fit.PanelHolder(panels, kScreenSize);
   BuildResultPanel(b, &panels);
   BuildQuitPanel(b, &panels);
   BuildPausePanel(b, &panels);

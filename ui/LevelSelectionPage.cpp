@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
 #include "flow/GameFlowManager.h"
@@ -23,7 +24,9 @@ void SetText(eng::TextMesh* mesh, const std::string& text) {
   if (mesh) mesh->text = text;
 }
 
-std::string OutOf(int have, int of) { return std::to_string(have) + " / " + std::to_string(of); }
+// Counts in the current language's digits.
+std::string Count(int n) { return eng::Localization::Shared().Number(n); }
+std::string OutOf(int have, int of) { return Count(have) + " / " + Count(of); }
 
 }  // namespace
 
@@ -59,7 +62,7 @@ void LevelSelectionPage::Refresh() {
     row->lastUnlockedLevel = nextLevel();
     row->Refresh();
   }
-  SetText(mrkvasInMenu, std::to_string(modeMrkvas()));
+  SetText(mrkvasInMenu, Count(modeMrkvas()));
   SetText(mrkvasInMainMenu, OutOf(modeMrkvas(), kMaxMrkvas));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/Files.h"
+#include "engine/Localization.h"
+#include "engine/PluralRules.h"
 #include "engine/Log.h"
 
 namespace {
@@ -275,3 +277,13 @@ namespace StringExtensions {
 std::string Localize(std::string_view key) { return eng::Localization::Shared().Text(key); }
 
 }  // namespace StringExtensions
+
+std::string LocalizationManager::Number(long long n) const {
+  return (LangM ? *LangM : eng::Localization::Shared()).Number(n);
+}
+
+std::string LocalizationManager::MovesWord(long long n) const {
+  eng::Localization& tables = LangM ? *LangM : eng::Localization::Shared();
+  if (eng::PluralFormOf(tables.LoadedCulture().code, n) != eng::PluralForm::One) return _moves;
+  return tables.Counted(_movesKey, n);
+}

@@ -94,6 +94,12 @@ class LocalizationManager {
   // The font sizes of the labels whose translations run long, for a language id 1-6.
   void ChangeSizesOfTextFields(int langID);
 
+  // A count written in the current language's digits.
+  std::string Number(long long n) const;
+  // The moves word for a count of n: `_moves`, or its singular where the language's rule
+  // makes n singular ("1 move"; "0 coup" in French).
+  std::string MovesWord(long long n) const;
+
   // The language code of a stored language id ("de" for 2), empty outside 1-6.
   static std::string_view CodeOfLanguageId(int langID);
   // The language id of a language code (2 for "de"), 0 for a code without one.

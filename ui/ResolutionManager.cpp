@@ -41,16 +41,18 @@ struct LayoutValues {
 constexpr std::nullopt_t kKeep = std::nullopt;
 constexpr float kKeepScale = 0;
 
+// Each grid's touch and clip box starts at the area's top, where its first row starts (boxes
+// reaching lower than that cut the first row).
 constexpr LayoutValues kLayouts[] = {
-    {Layout::For10to16, {0, 5.5f, 0}, 0.9f, {0, 0.25f, 0}, 0.9f, {-5, 6, -0.1f}, {5, -5.8f, 0.01f},
+    {Layout::For10to16, {0, 5.5f, 0}, 0.9f, {0, 0.25f, 0}, 0.9f, {-5, 6, -0.1f}, {5, -5.75f, 0.01f},
      {10, 11.5f, 0.02f}, 11.5f, {0, -0.4f, 0}, 0.9f, Vec3{0, 0.7f, 0}, kKeep, 0.9f, kKeep, 0, false},
-    {Layout::For3to4, {0, 4.5f, 0}, 0.8f, {0, 0.3f, 0}, 0.7f, {-5, 5.2f, -0.1f}, {5, -5, 0.01f}, {10, 9, 0.02f},
+    {Layout::For3to4, {0, 4.5f, 0}, 0.8f, {0, 0.3f, 0}, 0.7f, {-5, 5.2f, -0.1f}, {5, -4.5f, 0.01f}, {10, 9, 0.02f},
      9.5f, {0, -0.4f, 0}, 0.65f, Vec3{0, -0.4f, 0}, Vec3{0, 0.3f, 0}, 0.8f, Vec3{-5, 6.2f, -0.1f}, 10, true},
-    {Layout::For480px, {0, 5.75f, 0}, 0.9f, {0, 0, 0}, 0.9f, {-5, 6.7f, -0.1f}, {5, -6.5f, 0.01f},
+    {Layout::For480px, {0, 5.75f, 0}, 0.9f, {0, 0, 0}, 0.9f, {-5, 6.7f, -0.1f}, {5, -6.25f, 0.01f},
      {10, 12.5f, 0.02f}, 14, {0, -0.2f, 0}, 0.95f, kKeep, kKeep, kKeepScale, kKeep, 0, false},
-    {Layout::For320px, {0, 5.2f, 0}, 0.85f, {0, 0.3f, 0}, 0.85f, {-5, 6, -0.1f}, {5, -5.8f, 0.01f},
+    {Layout::For320px, {0, 5.2f, 0}, 0.85f, {0, 0.3f, 0}, 0.85f, {-5, 6, -0.1f}, {5, -5.25f, 0.01f},
      {10, 10.5f, 0.02f}, 13, {0, -0.4f, 0}, 0.8f, Vec3{0, 0, 0}, Vec3{0, 0.8f, 0}, 0.9f, kKeep, 0, false},
-    {Layout::For240px, {0, 4.5f, 0}, 0.8f, {0, 0.3f, 0}, 0.7f, {-5, 5.2f, -0.1f}, {5, -5, 0.01f}, {10, 9, 0.02f},
+    {Layout::For240px, {0, 4.5f, 0}, 0.8f, {0, 0.3f, 0}, 0.7f, {-5, 5.2f, -0.1f}, {5, -4.5f, 0.01f}, {10, 9, 0.02f},
      9.5f, {0, -0.4f, 0}, 0.65f, Vec3{0, -0.4f, 0}, Vec3{0, 0.3f, 0}, 0.8f, kKeep, 0, true},
 };
 

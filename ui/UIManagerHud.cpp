@@ -74,10 +74,10 @@ void UIManager::SetAllLevelTexts() {
     for (eng::TextMesh* t : {movesCountText, targetMovesText, bestMovesText}) SetText(t, stringsUsedInUI[0]);
   } else {
     RefreshMovesCount();
-    SetText(targetMovesText, std::to_string(LLM.movesForThreeStars));
-    SetText(bestMovesText, std::to_string(LLM.bestMoves));
+    SetText(targetMovesText, GFM->LcM->Number(LLM.movesForThreeStars));
+    SetText(bestMovesText, GFM->LcM->Number(LLM.bestMoves));
   }
-  SetText(levelNumText, std::to_string(GM.thisLevelID + 1));
+  SetText(levelNumText, GFM->LcM->Number(GM.thisLevelID + 1));
   SetButtonEnabled(fasterBtn, fasterSpr, type == kMoving);
   if (type >= 0 && type < static_cast<int>(topPanels.size())) {
     for (std::size_t i = 0; i < topPanels.size(); ++i) Show(topPanels[i], static_cast<int>(i) == type);
@@ -86,7 +86,9 @@ void UIManager::SetAllLevelTexts() {
   for (int i = 0; i < IconCount(LLM.bestStars); ++i) Show(topMrkvas[static_cast<std::size_t>(i)], true);
 }
 
-void UIManager::RefreshMovesCount() { SetText(movesCountText, std::to_string(GFM->GM->movesHistory.size())); }
+void UIManager::RefreshMovesCount() {
+  SetText(movesCountText, GFM->LcM->Number(static_cast<long long>(GFM->GM->movesHistory.size())));
+}
 
 void UIManager::RefreshHintsCount() {
   const HintsManager& HM = *GFM->HM;
@@ -94,9 +96,9 @@ void UIManager::RefreshHintsCount() {
   SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
   SetButtonEnabled(stepBackBtn, stepBackSpr, GM.typeOfThisLevel != kMoving);
   const std::string& hint = GFM->LcM->Hint;
-  const std::string count = std::to_string(HM.currentHintCount);
+  const std::string count = GFM->LcM->Number(HM.currentHintCount);
   SetText(hintsGameText, hint + stringsUsedInUI[1] + count + stringsUsedInUI[3] +
-                             std::to_string(HM.maximumHintCount) + stringsUsedInUI[2]);
+                             GFM->LcM->Number(HM.maximumHintCount) + stringsUsedInUI[2]);
   SetText(hintsTextWonPanel, hint + stringsUsedInUI[1] + count + stringsUsedInUI[2]);
 }
 
@@ -133,13 +135,14 @@ eng::Routine UIManager::ShowGameWon() {
 
   SetText(wonPanelHeader, LcM.LevelComplete);
   if (GM.typeOfThisLevel == kYummy) {
-    SetText(solvedInText, LcM.Level + " " + std::to_string(GM.thisLevelID + 1) + " " + LcM._completed);
-    SetText(targetBestText, LcM.CollectedStars + ": " + std::to_string(GM.collectedStars));
+    SetText(solvedInText, LcM.Level + " " + LcM.Number(GM.thisLevelID + 1) + " " + LcM._completed);
+    SetText(targetBestText, LcM.CollectedStars + ": " + LcM.Number(GM.collectedStars));
   } else {
     const LoadedLevelManager& LLM = *GFM->LLM;
-    SetText(solvedInText, LcM.SolvedInMoves + " " + std::to_string(GM.movesHistory.size()) + " " + LcM._moves);
-    SetText(targetBestText, LcM.Target + ": " + std::to_string(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
-                                std::to_string(LLM.bestMoves));
+    const auto moves = static_cast<long long>(GM.movesHistory.size());
+    SetText(solvedInText, LcM.SolvedInMoves + " " + LcM.Number(moves) + " " + LcM.MovesWord(moves));
+    SetText(targetBestText, LcM.Target + ": " + LcM.Number(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
+                                LcM.Number(LLM.bestMoves));
   }
   if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
     Show(next, false);

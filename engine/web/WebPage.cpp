@@ -29,6 +29,11 @@ EM_JS(int, lp_take_back_presses, (), {
   return n;
 });
 
+EM_JS(int, lp_safe_area, (int edge), {
+  var area = Module.lilypathSafeArea;
+  return area ? area[edge] | 0 : 0;
+});
+
 EM_JS(void, lp_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
@@ -83,6 +88,8 @@ void Step(void* arg) {
 }
 
 }  // namespace
+
+SafeArea PageSafeArea() { return {lp_safe_area(0), lp_safe_area(1)}; }
 
 void RunLoop(std::function<bool()> ready, std::function<bool()> frame) {
   // The loop lives as long as the page: the browser calls it until the page goes.

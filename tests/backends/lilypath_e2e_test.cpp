@@ -90,6 +90,8 @@ TEST_F(LilypathRun, MistakesInTheCommandLineOrScriptAreNamedAndNothingRuns) {
       {"--window 540", "--window"},
       {"--frames", "--frames"},
       {"--screenshot 12", "--screenshot"},
+      {"--safe-area 40", "--safe-area"},
+      {"--safe-area 40,-1", "--safe-area"},
   };
   for (const Case& c : cases) {
     const Outcome run = Lilypath(c.args + " --screenshot 1:'" + Path("never.png") + "'");

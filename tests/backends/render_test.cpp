@@ -199,6 +199,35 @@ TEST_F(RenderTest, TextDrawsInItsColourAroundItsAnchor) {
   EXPECT_FALSE(greenOnRow({-3, 0, 0}, {3, 0, 0})) << "empty text draws nothing";
 }
 
+TEST_F(RenderTest, TextsTooSmallForTheScreenAreDrawnAtTheReadableFloor) {
+  // Rows of the screen with green in them, around the centre.
+  auto greenRows = [&] {
+    const Vec2 c = backend->ScreenPointOf({0, 0, 0});
+    int rows = 0;
+    for (int y = static_cast<int>(c.y) - 30; y <= static_cast<int>(c.y) + 30; ++y) {
+      for (int x = static_cast<int>(c.x) - 40; x <= static_cast<int>(c.x) + 40; ++x) {
+        if (Near(PixelAt(backend->screen().surface(), x, y), test::kGreenRgb, 60)) {
+          ++rows;
+          break;
+        }
+      }
+    }
+    return rows;
+  };
+  TextMesh& text = engine.scene.Create<TextMesh>(nullptr, "Text", "HHHH", 1.0f);
+  text.color = {0, 1, 0, 1};
+  const float emPixels = 1.0f * TextMesh::kWorldUnitsPerPoint * engine.camera.pixelsPerUnit();
+  ASSERT_LT(emPixels, 8) << "the text is meant to be smaller than the floor";
+  Draw();
+  const int floored = greenRows();
+  backend->presentation().pass().minTextPixels = 0;
+  Draw();
+  const int unfloored = greenRows();
+  // An H's strokes span about 70 % of the em: at least 8 rows at 12 px.
+  EXPECT_GE(floored, 8);
+  EXPECT_LT(unfloored, floored);
+}
+
 TEST_F(RenderTest, ScreenshotsAreTakenOnTheirFrameOnly) {
   MakeSprite(test::kRed, {});
   const std::string dir = art.folder();

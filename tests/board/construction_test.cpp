@@ -122,13 +122,17 @@ TEST_F(ConstructionTest, TheBoardScalesForFiveByFiveAndBack) {
   const std::string five = LevelLine(0, 5, "S1 I1 I1 I1 E3");
   SetLevels(0, {five, five, LevelLine(0, 4, kRow)});
   struct Expect {
-    int level;
-    float x, scale;
+    int level, size;
+    float scale;
   };
-  for (const Expect& e : {Expect{1, -0.8f, 0.8f}, Expect{2, -0.8f, 0.8f}, Expect{3, 0, 1}, Expect{3, 0, 1}}) {
+  // Both boards share the middle of their cells: the middle of a 4 x 4 board's.
+  const eng::Vec3 middle = board.GameParent->TransformPoint({1.5f * 2.05f, 1.5f * 1.85f, 0});
+  for (const Expect& e : {Expect{1, 5, 0.8f}, Expect{2, 5, 0.8f}, Expect{3, 4, 1}, Expect{3, 4, 1}}) {
     board.LLM->LoadClassicLevel(e.level);
-    EXPECT_FLOAT_EQ(board.GameParent->localPosition.x, e.x) << "level " << e.level;
-    EXPECT_FLOAT_EQ(board.GameParent->localPosition.y, e.x) << "level " << e.level;
+    const float half = (static_cast<float>(e.size) - 1) / 2;
+    const eng::Vec3 at = board.GameParent->TransformPoint({half * 2.05f, half * 1.85f, 0});
+    EXPECT_NEAR(at.x, middle.x, 1e-4f) << "level " << e.level;
+    EXPECT_NEAR(at.y, middle.y, 1e-4f) << "level " << e.level;
     EXPECT_FLOAT_EQ(board.GameParent->localScale.x, e.scale) << "level " << e.level;
     EXPECT_FLOAT_EQ(board.GameParent->localScale.y, e.scale) << "level " << e.level;
   }

@@ -280,7 +280,10 @@ TEST_P(EveryScreen, EachScreenIsVisitedAndDrawn) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
                          ::testing::Values(ScreenSize{"design", 1080, 1920}, ScreenSize{"w800x1280", 800, 1280},
                                            ScreenSize{"w768x1024", 768, 1024}, ScreenSize{"w480x800", 480, 800},
-                                           ScreenSize{"w320x480", 320, 480}, ScreenSize{"w240x320", 240, 320}),
+                                           ScreenSize{"w320x480", 320, 480}, ScreenSize{"w240x320", 240, 320},
+                                           ScreenSize{"w360x640", 360, 640}, ScreenSize{"w540x960", 540, 960},
+                                           ScreenSize{"w1080x2340", 1080, 2340}, ScreenSize{"w1080x2400", 1080, 2400},
+                                           ScreenSize{"w1280x720", 1280, 720}, ScreenSize{"w1440x3200", 1440, 3200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,5 +31,21 @@ TEST_F(ScreensRun, TheSplashCoversStartUpAndTheMainMenuLiesOnWater) {
   }
 }
 
+TEST_F(ScreensRun, ASafeAreaMovesTheHudOffTheNotchAndTheGestureBarWhileTheWaterFillsThem) {
+  const std::string plain = Here("plain.png").string(), safe = Here("safe.png").string();
+  const std::string level = "--window 1080x2340 --level classic:2 --frames 300 --screenshot 300:'";
+  ASSERT_EQ(Run(level + plain + "'").status, 0);
+  ASSERT_EQ(Run(level + safe + "' --safe-area 160,140").status, 0);
+  Picture without(plain), with(safe);
+  ASSERT_TRUE(without.ok() && with.ok());
+  const auto isWater = [](Rgb c) { return c.b > c.r + 60; };
+  // The header's wood and the pause button at the edges without a safe area; water there with one.
+  const Rgb woodAtTop = without.Mean(520, 20, 560, 60), topWithSafeArea = with.Mean(520, 20, 560, 60);
+  EXPECT_FALSE(isWater(woodAtTop)) << woodAtTop.r << "," << woodAtTop.g << "," << woodAtTop.b;
+  EXPECT_TRUE(isWater(topWithSafeArea)) << topWithSafeArea.r << "," << topWithSafeArea.g << "," << topWithSafeArea.b;
+  const Rgb bottomWithSafeArea = with.Mean(500, 2300, 580, 2330);
+  EXPECT_TRUE(isWater(bottomWithSafeArea)) << "nothing but water in the gesture bar";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -13,7 +13,8 @@ namespace e2e {
 namespace {
 
 bool Orange(Rgb c) { return c.r > 200 && c.r > c.b + 90; }
-bool Water(Rgb c) { return c.b > c.r + 60 && c.b > c.g; }
+// An open cell shows water, or a lily floating on it: anything but the wooden piece.
+bool Open(Rgb c) { return !Orange(c); }
 bool Green(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 std::string Text(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
@@ -26,7 +27,7 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndASlideThatWinsItWithItsCar
   Write(Here("session.txt"),
         "200 down 270 430\n202 up 270 430\n"
         "300 down 90 205\n302 up 90 205\n"
-        "500 down 339 515\n502 move 339 543\n504 move 339 580\n506 move 339 616\n508 up 339 616\n");
+        "500 down 325 515\n502 move 325 543\n504 move 325 580\n506 move 325 616\n508 up 325 616\n");
   struct Shot {
     int frame;
     const char* name;
@@ -45,10 +46,10 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndASlideThatWinsItWithItsCar
       {"menu", 420, 460, Orange, "the open yummy mode's button"},
       {"page", 60, 240, Orange, "level 1, open"},
       {"page", 180, 240, [](Rgb c) { return !Orange(c); }, "level 2, still locked"},
-      {"level", 371, 542, Orange, "the wooden piece before the move"},
-      {"level", 371, 648, Water, "the free cell before the move"},
-      {"moved", 371, 542, Water, "the cell the piece left"},
-      {"moved", 371, 648, Orange, "the piece in the free cell"},
+      {"level", 357, 542, Orange, "the wooden piece before the move"},
+      {"level", 357, 648, Open, "the free cell before the move"},
+      {"moved", 357, 542, Open, "the cell the piece left"},
+      {"moved", 357, 648, Orange, "the piece in the free cell"},
       {"won", 150, 180, Green, "the won panel's banner, once the bunny has walked the path"},
   };
   for (const Probe& p : probes) {

@@ -131,6 +131,34 @@ TEST_F(LocalizationManagerTest, LanguageIdsSelectTheirTablesSizesAndSentences) {
   }
 }
 
+// The won panel's moves line as it builds it, for the counts where languages differ: zero
+// takes the singular in French and Brazilian Portuguese, one everywhere.
+TEST_F(LocalizationManagerTest, TheMovesLineTakesEachLanguagesSingularAndPlural) {
+  struct PluralCase {
+    int id;
+    const char* lines[5];  // 0, 1, 2, 5 and 21 moves
+  };
+  const PluralCase cases[] = {
+      {1, {"Solved in 0 moves", "Solved in 1 move", "Solved in 2 moves", "Solved in 5 moves", "Solved in 21 moves"}},
+      {2, {"Gelöst in 0 Zügen", "Gelöst in 1 Zug", "Gelöst in 2 Zügen", "Gelöst in 5 Zügen", "Gelöst in 21 Zügen"}},
+      {3, {"Resuelto en 0 jugadas", "Resuelto en 1 jugada", "Resuelto en 2 jugadas", "Resuelto en 5 jugadas",
+           "Resuelto en 21 jugadas"}},
+      {4, {"Résolu en 0 coup", "Résolu en 1 coup", "Résolu en 2 coups", "Résolu en 5 coups", "Résolu en 21 coups"}},
+      {5, {"Risolto in 0 mosse", "Risolto in 1 mossa", "Risolto in 2 mosse", "Risolto in 5 mosse",
+           "Risolto in 21 mosse"}},
+      {6, {"Resolvido em 0 jogada", "Resolvido em 1 jogada", "Resolvido em 2 jogadas", "Resolvido em 5 jogadas",
+           "Resolvido em 21 jogadas"}},
+  };
+  const int counts[] = {0, 1, 2, 5, 21};
+  for (const PluralCase& c : cases) {
+    lcm.ChangeLanguagetTo(c.id);
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+      EXPECT_EQ(lcm.SolvedInMoves + " " + lcm.Number(counts[i]) + " " + lcm.MovesWord(counts[i]), c.lines[i])
+          << LanguageCode() << " " << counts[i];
+    }
+  }
+}
+
 TEST_F(LocalizationManagerTest, ReloadWritesEachTextToItsLabels) {
   struct Placement {
     const char* label;

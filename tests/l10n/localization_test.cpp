@@ -3,7 +3,12 @@
 #include "engine/Localization.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 #include <optional>
+
+#include "engine/PluralRules.h"
 
 #include "tests/l10n/Support.h"
 
@@ -22,7 +27,10 @@ TEST(LocalizationTables, EveryShippedTableReadsCleanlyWithTheSameKeysAsEnglish) 
   ASSERT_TRUE(loc.IsOpen());
   EXPECT_EQ(loc.DefaultLanguageCode(), "en");
   const std::vector<std::string> englishKeys = loc.Keys();
-  EXPECT_EQ(englishKeys.size(), 38u);
+  // The 38 interface texts, and the singulars of counted words ("_moves#one").
+  const auto interfaceKeys = std::count_if(englishKeys.begin(), englishKeys.end(),
+                                           [](const std::string& k) { return k.find('#') == std::string::npos; });
+  EXPECT_EQ(interfaceKeys, 38);
   for (const char* code : kShippedCodes) {
     SCOPED_TRACE(code);
     ASSERT_TRUE(loc.ChangeLanguage(code));
@@ -35,6 +43,47 @@ TEST(LocalizationTables, EveryShippedTableReadsCleanlyWithTheSameKeysAsEnglish) 
     }
   }
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+TEST(CountingRules, EachLanguageGroupsDigitsAndPicksItsSingular) {
+  struct Case {
+    const char* code;
+    const char *thousands, *tenThousands, *million, *negative;
+    bool zeroIsSingular;
+  };
+  const Case cases[] = {
+      {"en", "1,234", "12,345", "1,234,567", "-1,234", false},
+      {"de", "1.234", "12.345", "1.234.567", "-1.234", false},
+      {"es", "1234", "12.345", "1.234.567", "-1234", false},
+      {"fr", "1\u202F234", "12\u202F345", "1\u202F234\u202F567", "-1\u202F234", true},
+      {"it", "1.234", "12.345", "1.234.567", "-1.234", false},
+      {"pt-BR", "1.234", "12.345", "1.234.567", "-1.234", true},
+      {"nl", "1,234", "12,345", "1,234,567", "-1,234", false},  // not offered: counted as English
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(eng::FormatInteger(c.code, 999), "999");
+    EXPECT_EQ(eng::FormatInteger(c.code, 1234), c.thousands);
+    EXPECT_EQ(eng::FormatInteger(c.code, 12345), c.tenThousands);
+    EXPECT_EQ(eng::FormatInteger(c.code, 1234567), c.million);
+    EXPECT_EQ(eng::FormatInteger(c.code, -1234), c.negative);
+    EXPECT_EQ(eng::PluralFormOf(c.code, 1), eng::PluralForm::One);
+    EXPECT_EQ(eng::PluralFormOf(c.code, 0) == eng::PluralForm::One, c.zeroIsSingular);
+    for (long long n : {2LL, 5LL, 21LL, 101LL, -1LL}) EXPECT_EQ(eng::PluralFormOf(c.code, n), eng::PluralForm::Other) << n;
+  }
+  EXPECT_EQ(eng::FormatInteger("en", std::numeric_limits<long long>::min()), "-9,223,372,036,854,775,808");
+}
+
+TEST(CountingRules, ACountedWordWithoutASingularFallsBackToItsPlural) {
+  TempFolder folder;
+  folder.Write("languages.txt", "default = en\nen = English\n");
+  folder.Write("en.txt", "_moves = moves\n_moves#one = move\nLevels = levels\n");
+  eng::Localization loc;
+  loc.Open(folder.str());
+  EXPECT_EQ(loc.Counted("_moves", 1), "move");
+  EXPECT_EQ(loc.Counted("_moves", 3), "moves");
+  EXPECT_EQ(loc.Counted("Levels", 1), "levels");
+  EXPECT_EQ(loc.Number(4096), "4,096");
 }
 
 struct TableCase {

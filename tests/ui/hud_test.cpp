@@ -189,6 +189,23 @@ TEST_F(HudTest, TheLostPanelOffersAHintEvenWithNoneLeft) {
   EXPECT_EQ(IconsShown(), 0);
 }
 
+TEST_F(HudTest, AYummyPathThatMissesEveryCarrotEndsOnALostPanelThatTakesTaps) {
+  world.StartGame();
+  world.EnterLevel(1, 2);
+  // The runner walks without its carrot eater: whatever the path, no carrot is eaten.
+  world.main.runner.eater->SetActive(false);
+  GM().collectedStars = 0;
+  GM().LevelWon();
+  world.StepUntil([&] { return UIManager::Shown(UIM().gameWon) && !UIM().buttonsBlocker->activeSelf(); }, 900,
+                  "the lost panel");
+  world.Step(60);
+  EXPECT_EQ(UIM().wonPanelHeader->text, "Level failed");
+  EXPECT_FALSE(UIM().overlyOverlayingImage->activeSelf()) << "the won walk's input blocker is lifted";
+  world.Tap(*UIM().levels);
+  world.Step(40);
+  EXPECT_TRUE(UIM().menuObjects[UIManager::kYummyLevels]->activeSelf()) << "the levels button answers";
+}
+
 TEST_F(HudTest, AWinThatUnlocksAModeLeavesOnlyHomeAndTheHandTapsAtItUntilPressed) {
   world.StartGame();
   world.EnterLevel(1, 2);

@@ -3,7 +3,8 @@
 appears, yummy level 1 is opened and won through the menus by touches, a reload keeps the win,
 sound starts on the first touch, the browser's Back button and Escape leave a page, and the console
 shows no error; and with storage refused the game still plays to a won level, with the notice
-that progress is not being kept. Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
+that progress is not being kept; and the browser's safe area reaches the game.
+Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
 
 import sys
 import traceback
@@ -17,6 +18,10 @@ LEVEL_1 = (90, 205)
 WINNING_SLIDE = [(339, 515), (339, 543), (339, 580), (339, 616)]
 # Frames for a panel or page to finish sliding in once it shows.
 SETTLE_FRAMES = 40
+
+
+def red(c):
+    return c[0] > 180 and c[1] < 100 and c[2] < 100
 
 
 def orange(c):
@@ -102,6 +107,23 @@ def test_a_won_level_is_still_won_after_a_reload(site):
         b.close()
 
 
+def test_the_browser_safe_area_keeps_the_menu_buttons_clear_of_the_bottom_edge(site):
+    # The quit button's red reaches 885 px down on a plain screen; a 40 px gesture bar lifts it.
+    for inset, probes in ((0, {885: True}), (40, {885: False, 845: True})):
+        b = Browser()
+        try:
+            b.phone(540, 960, 1)
+            b.page("Emulation.setSafeAreaInsetsOverride", insets={"top": 0, "bottom": inset})
+            b.open(site.url)
+            open_menu(b)
+            for y, shown in probes.items():
+                assert red(b.mean_colour(428, y)) == shown, "inset %d: quit button %s at %d px" % (
+                    inset, "missing" if shown else "still", y)
+            no_errors(b)
+        finally:
+            b.close()
+
+
 def test_refused_storage_still_plays_to_a_won_level(site):
     for how in Browser.REFUSALS:
         b = Browser()
@@ -119,7 +141,8 @@ def test_refused_storage_still_plays_to_a_won_level(site):
 
 def main():
     site = Site(sys.argv[1])
-    tests = [test_a_won_level_is_still_won_after_a_reload, test_refused_storage_still_plays_to_a_won_level]
+    tests = [test_a_won_level_is_still_won_after_a_reload, test_refused_storage_still_plays_to_a_won_level,
+             test_the_browser_safe_area_keeps_the_menu_buttons_clear_of_the_bottom_edge]
     passed = failed = 0
     try:
         for test in tests:

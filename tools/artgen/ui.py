@@ -324,7 +324,10 @@ def grass_bank(sp, y, top, x0, x1, seed):
         x = x0 + (x1 - x0) * i / n
         pts.append((x, y + (0.25 * math.sin(i * 0.9) + rng.uniform(-0.1, 0.1)) * (-1 if top else 1)))
     edge = (y + 4) if top else (y - 4)
-    shape = pts + [(x1, edge), (x0, edge)]
+    # The outline's ends run past the picture's sides, so that a mirrored copy beside the
+    # picture continues the shore without a seam.
+    m = 0.5
+    shape = [(x0 - m, pts[0][1])] + pts + [(x1 + m, pts[-1][1]), (x1 + m, edge), (x0 - m, edge)]
     sp.poly(shape if not top else shape[::-1], sp.linear(0, y + (1 if top else -1), 0, y, [(0, L_MID), (1, L_DARK)]), INK)
     for k in range(18):
         x = rng.uniform(x0, x1)

@@ -149,6 +149,11 @@ bool App::Start() {
     }
     eng::SdlRenderer& r = window_->renderer();
     r.SetSpriteCollection(&eng::Sprites(), eng::ArtFolder(eng::files::AssetsPath()));
+#ifndef __EMSCRIPTEN__
+    // Not in a browser: its data folder lives in memory and in IndexedDB, where a raster cache
+    // would cost tens of megabytes of both (40 MB at 1080 x 2340) and slow every write out.
+    if (!eng::files::PersistentDataPath().empty()) r.SetPictureCacheFolder(eng::files::PersistentDataPath() + "/pictures");
+#endif
     std::vector<std::string> fonts{eng::files::AssetsPath() + "/fonts"};
     for (const std::string& f : eng::SdlRenderer::SystemFontFolders()) fonts.push_back(f);
     r.SetFontFolders(std::move(fonts));
@@ -166,6 +171,7 @@ bool App::Start() {
     BuildDemoScene(*engine_);
   } else {
     game_ = BuildMainScene(*engine_);
+    if (options_.startupTimes) startupTimes_ = std::make_unique<StartupTimes>(options_.level.has_value());
     if (options_.level) OpenLevelAfterStartUp(*engine_, game_, *options_.level);
   }
   return true;
@@ -225,11 +231,15 @@ bool App::WindowFrame() {
 
 bool App::Frame() {
   if (!engine_ || engine_->quitRequested()) return false;
+  const int drawnBefore = presentation_ ? presentation_->framesDrawn() : 0;
   if (headless_) {
     headless_->RunFrame();
   } else {
     WindowFrame();
   }
+  // Headless frames are not drawn: their figures are the game's own time.
+  const bool drawn = !presentation_ || presentation_->framesDrawn() != drawnBefore;
+  if (startupTimes_ && startupTimes_->AfterFrame(game_, drawn)) return false;
   if (frameLimit_ > 0 && engine_->time.frameCount >= frameLimit_) return false;
   return !engine_->quitRequested();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/StartupTimes.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/headless/InputScript.h"
@@ -70,5 +71,6 @@ class App {
   std::vector<Screenshot> pendingShots_;
   unsigned long long lastTicks_ = 0;
   MainScene game_;
+  std::unique_ptr<StartupTimes> startupTimes_;
   int textureReduction_ = 0;
 };

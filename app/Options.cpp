@@ -77,6 +77,7 @@ std::string UsageText() {
          "  --seed N               seed of the game's random numbers\n"
          "  --level MODE:N         open level N (from 1) of classic, yummy or moving after start-up\n"
          "  --demo                 a small demo scene instead of the game\n"
+         "  --startup-times        print the real time to the first menu frame (and --level frame), then end\n"
          "  --help, --version\n"
          "Environment: LILYPATH_DATA_DIR replaces the folder where progress is kept,\n"
          "LILYPATH_ASSETS_DIR the packaged assets folder.\n";
@@ -112,6 +113,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.headless = true;
     } else if (name == "--demo") {
       o.demo = true;
+    } else if (name == "--startup-times") {
+      o.startupTimes = true;
     } else if (name == "--window") {
       if (!takeValue("a size WxH")) return false;
       if (!ParseSize(value, o.width, o.height)) {
@@ -164,6 +167,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (o.demo && o.startupTimes) {
+    error = "--startup-times times the game's start-up, which --demo does not run";
+    return false;
   }
   if (!o.soundsFile.empty() && !o.headless) {
     error = "--sounds records the sounds of a headless run; add --headless";

@@ -32,6 +32,9 @@ struct Options {
   bool demo = false;
   // A level to open straight after start-up.
   std::optional<LevelChoice> level;
+  // Print the real time from the start of the process to the first drawn frame of the main
+  // menu (and of the --level level), then end the run.
+  bool startupTimes = false;
   bool help = false, version = false;
 
   // Headless runs end on their own: after --frames, or else once the last scripted event and

@@ -103,15 +103,25 @@ void Presentation::Animate() {
 
 void Presentation::Render() {
   if (!renderer_ || (!renderEveryFrame && screenshots_.empty())) return;
-  RenderNow();
+  const bool changed = pass_.Prepare(engine_.scene, ViewOf(engine_.camera), *renderer_);
+  // The same picture again: the screen keeps the one presented last.
+  if (!changed && !invalidated_ && screenshots_.empty()) return;
+  SubmitAndPresent();
 }
 
 void Presentation::RenderNow() {
   if (!renderer_) return;
-  pass_.Draw(engine_.scene, ViewOf(engine_.camera), *renderer_);
+  pass_.Prepare(engine_.scene, ViewOf(engine_.camera), *renderer_);
+  SubmitAndPresent();
+}
+
+void Presentation::SubmitAndPresent() {
+  pass_.Submit(*renderer_);
   for (const std::string& path : screenshots_) renderer_->SaveScreenshot(path);
   screenshots_.clear();
   renderer_->Present();
+  invalidated_ = false;
+  ++framesDrawn_;
 }
 
 }  // namespace eng

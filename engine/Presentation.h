@@ -32,7 +32,14 @@ class Presentation {
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   Renderer* renderer() const { return renderer_; }
   // When false the render step draws only frames that take a screenshot (headless runs).
+  // When true it draws every frame whose picture differs from the one on screen: a still
+  // screen costs no drawing.
   bool renderEveryFrame = true;
+  // The picture on screen was lost (the window was uncovered or resized): the next render
+  // step draws even if nothing changed.
+  void Invalidate() { invalidated_ = true; }
+  // Frames drawn and presented so far.
+  int framesDrawn() const { return framesDrawn_; }
   RenderPass& pass() { return pass_; }
 
   // Saves the next drawn frame to a PNG file (the frame is drawn even if renderEveryFrame
@@ -41,19 +48,23 @@ class Presentation {
   // The mouse wheel turned by notches over a window pixel (origin bottom-left); handled in
   // the next pointer pass.
   void Wheel(float notches, Vec2 screen);
-  // Draws the scene now and presents it (outside the frame loop, e.g. a first picture).
+  // Draws the scene now and presents it, changed or not (outside the frame loop, e.g. a first
+  // picture).
   void RenderNow();
 
  private:
   void PointerPass();
   void Animate();
   void Render();
+  void SubmitAndPresent();
 
   Engine& engine_;
   Renderer* renderer_ = nullptr;
   RenderPass pass_;
   int handler_ = 0;
   std::vector<std::string> screenshots_;
+  bool invalidated_ = false;
+  int framesDrawn_ = 0;
   float wheel_ = 0;
   Vec2 wheelAt_;
   // The button each finger went down on (null: none, or the press was taken by a drag).

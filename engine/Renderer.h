@@ -22,6 +22,7 @@ using TextureId = int;
 // A pixel rectangle of the drawing surface, origin at the top-left corner, y pointing down.
 struct PixelRect {
   float x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // A clip rectangle that clips nothing.
@@ -43,6 +44,7 @@ struct QuadDraw {
   Color color;
   // Drawing is limited to this rectangle.
   PixelRect clip = kNoClip;
+  friend bool operator==(const QuadDraw&, const QuadDraw&) = default;
 };
 
 // One block of text (lines split at '\n'), in surface pixels.
@@ -77,6 +79,13 @@ class Renderer {
   // id that is unknown, a missing file or a picture that does not load gives a placeholder
   // and one log line naming the sprite and the file.
   virtual TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) = 0;
+  // Pictures asked for by SpriteTexture may be made later, all together: this makes them
+  // now. Drawing a handle does so too; the render pass calls it once it has asked for all.
+  virtual void FinishSpriteTextures() {}
+  // True when every pixel of the picture is opaque (but for a ring of two pixels at its edge,
+  // which smoothing leaves partly clear), so that it hides what it covers; false when the
+  // renderer does not know.
+  virtual bool SpriteTextureOpaque(TextureId) { return false; }
 
   // Fills the whole surface.
   virtual void Clear(Color color) = 0;

@@ -1,7 +1,8 @@
 // Cost of the whole game on the headless backend with the shipped assets: the time from
 // starting the process to the first frame of the main menu (a first start from an empty data
 // folder, and a later one), and one frame in the main menu and in a level, without drawing and
-// with the software renderer drawing every frame.
+// with the software renderer drawing every frame, at the design size and on a tall phone
+// screen, with the heap allocations each drawn frame makes.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/SpriteCollection.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "MallocCounter.h"
 #include "scene/MainScene.h"
 
 namespace {
@@ -34,18 +36,27 @@ struct DataFolder {
   }
 };
 
-// The game in this process, as the executable builds it, on a 540 x 960 headless screen.
-struct Game {
-  eng::Engine engine;
-  eng::HeadlessBackend backend{engine, 540, 960};
-  MainScene scene;
-  int menuFrame = 0;
-
-  explicit Game(const DataFolder& data) {
+// The folders and the sprite collection, set before the backend is made: it takes its
+// pictures from the assets folder in use when it starts.
+struct Folders {
+  explicit Folders(const DataFolder& data) {
     eng::files::SetPersistentDataPath(data.path.string());
     eng::files::SetAssetsPath(kAssets);
     std::string error;
     eng::LoadSprites(kAssets, error);
+  }
+};
+
+// The game in this process, as the executable builds it, on a headless screen.
+struct Game {
+  Folders folders;
+  eng::Engine engine;
+  eng::HeadlessBackend backend;
+  MainScene scene;
+  int menuFrame = 0;
+
+  explicit Game(const DataFolder& data, int width = 540, int height = 960)
+      : folders(data), backend(engine, width, height) {
     ResetSharedRecords();
     engine.random.InitState(7);
     scene = BuildMainScene(engine);
@@ -110,10 +121,13 @@ void BM_ProcessStartToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToMainMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Arguments: where (0 the main menu, 1 a yummy level), drawing (0 off, 1 every frame).
+// Arguments: where (0 the main menu, 1 a yummy level), drawing (0 off, 1 every frame drawn
+// whole, 2 the window's render step, which draws only a changed picture), screen height (960
+// for 540 x 960, 2340 for 1080 x 2340).
 void BM_Frame(benchmark::State& state) {
+  const bool tall = state.range(2) == 2340;
   DataFolder data;
-  auto game = std::make_unique<Game>(data);
+  auto game = std::make_unique<Game>(data, tall ? 1080 : 540, tall ? 2340 : 960);
   if (!game->ToMainMenu()) {
     state.SkipWithError("the main menu never came");
     return;
@@ -124,14 +138,28 @@ void BM_Frame(benchmark::State& state) {
     state.SkipWithError("the level did not start");
     return;
   }
-  const bool draw = state.range(1) == 1;
+  const int draw = static_cast<int>(state.range(1));
+  eng::Presentation& presentation = game->backend.presentation();
+  presentation.renderEveryFrame = draw == 2;
+  presentation.RenderNow();  // pictures and texts made once, as in a running game
+  const int drawnBefore = presentation.framesDrawn();
+  std::size_t allocations = 0;
   for (auto _ : state) {
+    const std::size_t before = MallocCount();
     game->backend.RunFrame();
-    if (draw) game->backend.presentation().RenderNow();
+    if (draw == 1) presentation.RenderNow();
+    allocations += MallocCount() - before;
   }
-  state.counters["drawn"] = draw ? game->backend.presentation().pass().drawn() : 0;
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["drawn"] = draw ? presentation.pass().drawn() : 0;
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+  state.counters["drawn frames"] = (presentation.framesDrawn() - drawnBefore) / frames;
 }
-BENCHMARK(BM_Frame)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"level", "draw"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {960, 2340}})
+    ->ArgNames({"level", "draw", "h"})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -23,8 +24,11 @@ constexpr ALCint kFormatType = 0x1991;      // ALC_FORMAT_TYPE_SOFT
 constexpr ALCint kMono = 0x1500;            // ALC_MONO_SOFT
 constexpr ALCint kShort = 0x1402;           // ALC_SHORT_SOFT
 constexpr int kSilentRate = 44100;
-// The silent mix is rendered in pieces of at most this many frames.
-constexpr std::size_t kRenderChunk = 4096;
+// The silent mix is rendered in pieces of at most this many frames (less than a stream buffer,
+// so songs are refilled between pieces).
+constexpr std::size_t kRenderChunk = 2048;
+// Ogg clips longer than this are streamed; shorter ones are decoded once, whole.
+constexpr double kStreamLongerThan = 5.0;
 
 }  // namespace
 
@@ -94,23 +98,33 @@ int OpenALAudio::LoadClip(const std::string& path) {
   }
   std::string error;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+  if (bytes->rfind("OggS", 0) == 0) {
+    // Only the headers are read now: a song is streamed as it plays, a short clip is decoded
+    // the first time a channel takes it, so that start-up decodes no sound at all.
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(data, data + bytes->size());
+    VorbisStream probe;
+    if (probe.Open(shared, error)) {
+      const bool stream = probe.seconds() > kStreamLongerThan;
+      LoadedClip clip;
+      clip.seconds = static_cast<float>(probe.seconds());
+      clip.path = path;
+      (stream ? clip.streamed : clip.undecoded) = std::move(shared);
+      clip.mixing = context_ != nullptr;
+      clips_.push_back(std::move(clip));
+      return static_cast<int>(clips_.size() - 1);
+    }
+    error.clear();  // the whole decode below names the fault
+  }
   const std::optional<PcmClip> pcm = DecodeClip({data, bytes->size()}, error);
   if (!pcm) {
     Log("Sound clip \"" + path + "\" could not be loaded (" + error + "); it stays silent.");
     return -1;
   }
-  LoadedClip clip{0, static_cast<float>(pcm->seconds()), path};
-  if (context_ != nullptr) {
-    alGetError();  // clear what earlier calls left
-    alGenBuffers(1, &clip.buffer);
-    const ALenum format = pcm->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(clip.buffer, format, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * 2), pcm->rate);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &clip.buffer);
-      Log("Sound clip \"" + path + "\" could not be handed to OpenAL; it stays silent.");
-      return -1;
-    }
-  }
+  LoadedClip clip;
+  clip.seconds = static_cast<float>(pcm->seconds());
+  clip.path = path;
+  clip.mixing = context_ != nullptr;
+  if (!clip.TakeSamples(*pcm)) return -1;
   clips_.push_back(std::move(clip));
   return static_cast<int>(clips_.size() - 1);
 }
@@ -135,6 +149,7 @@ AudioChannel& OpenALAudio::CreateChannel(const std::string& name) {
 }
 
 void OpenALAudio::Update(float unscaledDt) {
+  for (const auto& channel : channels_) channel->Update();
   if (render_ == nullptr || !(unscaledDt > 0.0f) || !std::isfinite(unscaledDt)) return;
   // Rendering the silent mix is what moves its clips on, so sources end and loops wrap on
   // the game's clock exactly as they would on a sound card.
@@ -145,6 +160,7 @@ void OpenALAudio::Update(float unscaledDt) {
     const std::size_t n = frames < kRenderChunk ? frames : kRenderChunk;
     render_(device_, scratch_.data(), static_cast<ALCsizei>(n));
     frames -= n;
+    for (const auto& channel : channels_) channel->Update();
   }
 }
 

@@ -1,6 +1,6 @@
-// The audio facility over OpenAL Soft: one OpenAL source per channel, clips decoded whole into
-// buffers. Without an audio device the game still runs and its channels still play, into a
-// silent mix that advances with the game's clock.
+// The audio facility over OpenAL Soft: one OpenAL source per channel, short clips decoded whole
+// into buffers once, songs streamed while they play. Without an audio device the game still
+// runs and its channels still play, into a silent mix that advances with the game's clock.
 #pragma once
 
 #include <AL/alc.h>

@@ -1,4 +1,5 @@
-// Ogg Vorbis decoding with libvorbisfile, reading from memory.
+// Ogg Vorbis decoding with libvorbisfile, reading from memory: whole clips, and streams read a
+// piece at a time.
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstring>
 
 #include "engine/openal/ClipDecoder.h"
+#include "engine/openal/VorbisStream.h"
 
 namespace eng {
 
@@ -117,5 +119,63 @@ std::optional<PcmClip> DecodeOggVorbis(std::span<const std::uint8_t> bytes, std:
   }
   return clip;
 }
+
+struct VorbisStream::State {
+  Bytes bytes;
+  MemoryFile file;
+  OggVorbis_File vf;
+  bool open = false;
+  ~State() {
+    if (open) ov_clear(&vf);
+  }
+};
+
+VorbisStream::VorbisStream() = default;
+VorbisStream::~VorbisStream() = default;
+
+bool VorbisStream::Open(Bytes bytes, std::string& error) {
+  state_ = std::make_unique<State>();
+  state_->bytes = std::move(bytes);
+  state_->file.bytes = {state_->bytes->data(), state_->bytes->size()};
+  const ov_callbacks callbacks{eng::Read, Seek, nullptr, Tell};
+  const int opened = ov_open_callbacks(&state_->file, &state_->vf, nullptr, 0, callbacks);
+  if (opened != 0) {
+    error = Describe(opened);
+    state_.reset();
+    return false;
+  }
+  state_->open = true;
+  const vorbis_info* info = ov_info(&state_->vf, -1);
+  if (info == nullptr || info->channels < 1 || info->channels > 2 || info->rate <= 0) {
+    error = info == nullptr ? "no Vorbis stream information"
+                            : std::to_string(info->channels) + " channels; only mono and stereo are supported";
+    state_.reset();
+    return false;
+  }
+  channels_ = info->channels;
+  rate_ = static_cast<int>(info->rate);
+  const double total = ov_time_total(&state_->vf, -1);
+  seconds_ = total > 0 ? total : 0;
+  return true;
+}
+
+std::size_t VorbisStream::Read(std::int16_t* out, std::size_t count) {
+  if (!state_) return 0;
+  std::size_t done = 0;
+  while (done < count) {
+    int link = 0;
+    constexpr int kBigEndian = std::endian::native == std::endian::big ? 1 : 0;
+    const long got = ov_read(&state_->vf, reinterpret_cast<char*>(out + done), static_cast<int>((count - done) * 2),
+                             kBigEndian, 2, 1, &link);
+    if (got == OV_HOLE) continue;
+    if (got <= 0) break;
+    const vorbis_info* linkInfo = ov_info(&state_->vf, link);
+    if (linkInfo == nullptr || linkInfo->channels != channels_ || linkInfo->rate != rate_) break;
+    done += static_cast<std::size_t>(got) / 2;
+  }
+  return done;
+}
+
+bool VorbisStream::Rewind() { return state_ && ov_pcm_seek(&state_->vf, 0) == 0; }
 
 }  // namespace eng

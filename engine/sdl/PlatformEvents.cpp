@@ -19,6 +19,7 @@ bool FeedEngine(const PlatformEvents& events, int surfaceHeight, Engine& engine,
   }
   if (events.back) engine.input.PressBack();
   for (bool focus : events.focus) engine.SetFocus(focus);
+  if (events.redraw) presentation.Invalidate();
   if (events.wheel != 0) presentation.Wheel(events.wheel, Vec2{events.wheelX, h - events.wheelY});
   return events.quit;
 }

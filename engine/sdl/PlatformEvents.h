@@ -27,10 +27,12 @@ struct PlatformEvents {
   float wheel = 0;
   // Pointer position for the wheel, surface pixels.
   float wheelX = 0, wheelY = 0;
+  // The window's picture was lost (uncovered, resized, restored) and must be drawn again.
+  bool redraw = false;
 
   void Clear() {
     fingers.clear();
-    back = quit = false;
+    back = quit = redraw = false;
     focus.clear();
     wheel = 0;
   }

@@ -23,6 +23,13 @@ void CopyAboutPivot(SDL_Renderer* r, SDL_Texture* texture, Vec2 position, Vec2 s
   // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
   const float px = flipX ? 1 - pivot.x : pivot.x;
   const float py = flipY ? 1 - pivot.y : pivot.y;
+  // A picture within a pixel of its size on screen is copied at its own size: SDL then copies
+  // it straight instead of stretching it through temporary pictures.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (rotation == 0 && std::fabs(size.x - static_cast<float>(tw)) < 1 && std::fabs(size.y - static_cast<float>(th)) < 1) {
+    size = {static_cast<float>(tw), static_cast<float>(th)};
+  }
   SDL_FPoint center{px * size.x, (1 - py) * size.y};
   const SDL_FRect dst{position.x - center.x, position.y - center.y, size.x, size.y};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -66,7 +73,20 @@ void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std:
 }
 
 TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) {
+  // Sizes are asked for before the frame's Clear: a new surface size must drop the old
+  // pictures before new handles are given out.
+  CheckSize();
   return pictures_.Get(spriteId, pixelWidth, pixelHeight);
+}
+
+void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
+
+bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id); }
+
+void SdlRenderer::SetPictureCacheFolder(std::string folder) {
+  cacheFolder_ = std::move(folder);
+  lastWidth_ = lastHeight_ = 0;
+  CheckSize();  // picks the folder of this size
 }
 
 void SdlRenderer::CheckSize() {
@@ -77,6 +97,9 @@ void SdlRenderer::CheckSize() {
   lastWidth_ = w;
   lastHeight_ = h;
   pictures_.Clear();
+  // One folder per screen size: a phone turned or a window resized keeps the other sizes.
+  pictures_.SetCacheFolder(cacheFolder_.empty() ? ""
+                                                : cacheFolder_ + "/" + std::to_string(w) + "x" + std::to_string(h));
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -95,6 +118,7 @@ bool SdlRenderer::Clip(const PixelRect& rect) {
                       static_cast<int>(std::ceil(x1) - std::floor(x0)),
                       static_cast<int>(std::ceil(y1) - std::floor(y0))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
   return true;
 }
 
@@ -102,13 +126,61 @@ void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  // An opaque colour replaces what is there: the same pixels as blending, without the sums.
+  if (Channel(color.a) == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::OpaqueInside(const QuadDraw& quad, PixelRect& inside) {
+  // Small pictures are not worth the extra copies.
+  constexpr float kMinArea = 256 * 256;
+  if (Channel(quad.color.a) != 255 || quad.rotation != 0 || quad.size.x * quad.size.y < kMinArea ||
+      !pictures_.Opaque(quad.texture)) {
+    return false;
+  }
+  // Inside the picture's smoothed edge ring (see SdlSpritePictures::Opaque), with room for the
+  // part of a pixel a copy at the picture's own size may move it by.
+  constexpr float kRing = 4;
+  const float px = quad.flipX ? 1 - quad.pivot.x : quad.pivot.x, py = quad.flipY ? 1 - quad.pivot.y : quad.pivot.y;
+  const float x0 = std::max(std::ceil(quad.position.x - px * quad.size.x + kRing), clip_.x);
+  const float y0 = std::max(std::ceil(quad.position.y - (1 - py) * quad.size.y + kRing), clip_.y);
+  const float x1 = std::min(std::floor(quad.position.x + (1 - px) * quad.size.x - kRing), clip_.x + clip_.w);
+  const float y1 = std::min(std::floor(quad.position.y + py * quad.size.y - kRing), clip_.y + clip_.h);
+  inside = {x0, y0, x1 - x0, y1 - y0};
+  return inside.w > 0 && inside.h > 0;
 }
 
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
-  CopyAboutPivot(renderer_, pictures_.Texture(quad.texture), quad.position, quad.size, quad.pivot, quad.rotation,
-                 quad.flipX, quad.flipY, quad.color);
+  SDL_Texture* texture = pictures_.Texture(quad.texture);
+  auto copy = [&] {
+    CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
+                   quad.color);
+  };
+  PixelRect in;
+  if (!OpaqueInside(quad, in)) {
+    copy();
+    return;
+  }
+  // The opaque inside of a large picture is copied, not blended: the same pixels, and a plain
+  // copy of rows is many times faster in software. Only the strips around it are blended.
+  const PixelRect clip = clip_;
+  auto clipTo = [&](float x, float y, float w, float h) {
+    if (w <= 0 || h <= 0) return false;
+    const SDL_Rect r{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
+  };
+  clipTo(in.x, in.y, in.w, in.h);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  copy();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const float inBottom = in.y + in.h, inRight = in.x + in.w;
+  if (clipTo(clip.x, clip.y, clip.w, in.y - clip.y)) copy();
+  if (clipTo(clip.x, inBottom, clip.w, clip.y + clip.h - inBottom)) copy();
+  if (clipTo(clip.x, in.y, in.x - clip.x, in.h)) copy();
+  if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {
@@ -148,6 +220,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
   texts_.EndFrame();
+  pictures_.EndFrame();
 }
 
 }  // namespace eng

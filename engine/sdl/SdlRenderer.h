@@ -31,6 +31,10 @@ class SdlRenderer : public Renderer {
   int pixelHeight() const override;
   void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) override;
   TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) override;
+  void FinishSpriteTextures() override;
+  bool SpriteTextureOpaque(TextureId id) override;
+  // Where rasterized pictures are kept between runs (empty, the default: nowhere).
+  void SetPictureCacheFolder(std::string folder);
   void Clear(Color color) override;
   void FillRect(const PixelRect& rect, Color color) override;
   void DrawQuad(const QuadDraw& quad) override;
@@ -47,6 +51,9 @@ class SdlRenderer : public Renderer {
 
   // Clips to rect (nothing is drawn when it is empty); false when nothing would show.
   bool Clip(const PixelRect& rect);
+  // True when the quad is a large opaque picture; `inside` is then the part of the current clip
+  // where every pixel it brings is opaque (whole pixels).
+  bool OpaqueInside(const QuadDraw& quad, PixelRect& inside);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
 
@@ -56,6 +63,9 @@ class SdlRenderer : public Renderer {
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
   int lastWidth_ = 0, lastHeight_ = 0;
+  // The clip set by the last Clip, in surface pixels.
+  PixelRect clip_;
+  std::string cacheFolder_;
 };
 
 }  // namespace eng

@@ -94,6 +94,10 @@ void SdlWindow::Translate(const SDL_Event& e, PlatformEvents& events) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focus.push_back(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focus.push_back(false);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        events.redraw = true;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -243,3 +243,46 @@ TEST_F(OpenALAudioTest, ChangingTheClipStopsTheOldOne) {
 }
 
 }  // namespace
+
+// The shipped songs are long enough to be streamed: they must play to their end, loop without
+// a gap in the channel's state, and stop when asked.
+TEST_F(OpenALAudioTest, StreamedSongPlaysToItsEndAndLoopsWhenAsked) {
+  eng::OpenALAudio audio(eng::OpenALAudio::Output::Silent);
+  const int song = audio.LoadClip(std::string(LILYPATH_SOURCE_DIR) + "/assets/sounds/song1.ogg");
+  ASSERT_GE(song, 0);
+  const float length = audio.ClipLength(song);
+  EXPECT_NEAR(length, 41.74f, 0.05f);
+  eng::AudioChannel& channel = audio.CreateChannel("music");
+  channel.SetClip(song);
+  channel.Play();
+  Advance(audio, length - 0.5f);
+  EXPECT_TRUE(channel.IsPlaying());
+  Advance(audio, 1.0f);
+  EXPECT_FALSE(channel.IsPlaying());
+
+  channel.SetLoop(true);
+  channel.Play();
+  Advance(audio, length + 3.0f);
+  EXPECT_TRUE(channel.IsPlaying());
+  channel.Stop();
+  EXPECT_FALSE(channel.IsPlaying());
+  Advance(audio, 0.5f);
+  EXPECT_FALSE(channel.IsPlaying()) << "a stopped song does not pick up again";
+}
+
+// Short Ogg clips are decoded the first time a channel takes them, not when they are loaded.
+TEST_F(OpenALAudioTest, ShortOggClipIsDecodedWhenFirstTakenAndPlaysItsLength) {
+  eng::OpenALAudio audio(eng::OpenALAudio::Output::Silent);
+  const int jingle = audio.LoadClip(std::string(LILYPATH_SOURCE_DIR) + "/assets/sounds/jingle3.ogg");
+  ASSERT_GE(jingle, 0);
+  const float length = audio.ClipLength(jingle);
+  EXPECT_NEAR(length, 2.55f, 0.05f);
+  eng::AudioChannel& channel = audio.CreateChannel("effects");
+  channel.SetClip(jingle);
+  channel.Play();
+  Advance(audio, length - 0.2f);
+  EXPECT_TRUE(channel.IsPlaying());
+  Advance(audio, 0.4f);
+  EXPECT_FALSE(channel.IsPlaying());
+  EXPECT_FALSE(Logged("could not be loaded"));
+}

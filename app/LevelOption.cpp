@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "scene/MainScene.h"
@@ -11,13 +12,14 @@
 
 namespace {
 
-// The option's mode names, by LevelType.
-constexpr const char* kModeNames[] = {"classic", "yummy", "moving"};
-
-std::size_t LevelCount(int mode) {
-  const std::size_t counts[] = {LevelManager::classicLevelsList.size(), LevelManager::yummyLevelsList.size(),
-                                LevelManager::movingLevelsList.size()};
-  return counts[mode];
+// "classic:N, yummy:N or moving:N", from the table of modes.
+std::string ModeChoices() {
+  std::string text;
+  for (int m = 0; m < modes::kCount; ++m) {
+    if (m > 0) text += m + 1 == modes::kCount ? " or " : ", ";
+    text += std::string(modes::kAll[static_cast<std::size_t>(m)].name) + ":N";
+  }
+  return text;
 }
 
 }  // namespace
@@ -26,23 +28,23 @@ bool ParseLevelChoice(const std::string& text, LevelChoice& out, std::string& er
   const std::size_t colon = text.find(':');
   const std::string mode = text.substr(0, colon);
   const std::string number = colon == std::string::npos ? "" : text.substr(colon + 1);
-  for (int m = 0; m < 3; ++m) {
-    if (mode != kModeNames[m]) continue;
+  for (const Mode& m : modes::kAll) {
+    if (mode != m.name) continue;
     const bool digits = !number.empty() && number.size() <= 4 && number.find_first_not_of("0123456789") == std::string::npos;
     const int n = digits ? std::atoi(number.c_str()) : 0;
     if (n < 1) {
       error = "--level expects a level number from 1 after '" + mode + ":', not '" + number + "'";
       return false;
     }
-    out = {m, n};
+    out = {m.type, n};
     return true;
   }
-  error = "--level expects classic:N, yummy:N or moving:N, not '" + text + "'";
+  error = "--level expects " + ModeChoices() + ", not '" + text + "'";
   return false;
 }
 
 std::string LevelChoiceText(const LevelChoice& choice) {
-  return std::string(kModeNames[choice.mode]) + ":" + std::to_string(choice.number);
+  return std::string(modes::kAll[static_cast<std::size_t>(choice.mode)].name) + ":" + std::to_string(choice.number);
 }
 
 void OpenLevelAfterStartUp(eng::Engine& engine, MainScene& scene, const LevelChoice& choice) {
@@ -55,10 +57,10 @@ void OpenLevelAfterStartUp(eng::Engine& engine, MainScene& scene, const LevelCho
   engine.AddFrameHandler([&engine, &button, GFM, splash, choice, opened = false]() mutable {
     if (opened || !GFM->GameStarted() || (splash && splash->activeInHierarchy())) return;
     opened = true;
-    const std::size_t count = LevelCount(choice.mode);
+    const std::size_t count = LevelManager::LevelCount(choice.mode);
     if (static_cast<std::size_t>(choice.number) > count) {
       engine.Quit(2, "--level " + LevelChoiceText(choice) + ": the levels file has " + std::to_string(count) + " " +
-                         kModeNames[choice.mode] + " levels");
+                         modes::kAll[static_cast<std::size_t>(choice.mode)].name + " levels");
       return;
     }
     eng::Log("Opening level " + LevelChoiceText(choice) + " as asked on the command line");

@@ -3,6 +3,7 @@
 
 #include "board/LoadedLevelManager.h"
 #include "board/Tiles.h"
+#include "data/Modes.h"
 #include "data/Save.h"
 
 namespace {
@@ -12,8 +13,8 @@ constexpr eng::Vec2 kUndoVectors[4] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 
 // The number of bonus hints the player collected in a mode.
 int HintsCollected(const Save& save, int type) {
-  const int collected[] = {save.classicHintsCollected, save.yummyHintsCollected, save.movingHintsCollected};
-  return type >= 0 && type < 3 ? collected[type] : 0;
+  const Mode* mode = modes::Find(type);
+  return mode ? save.*mode->hintsCollected : 0;
 }
 
 }  // namespace

@@ -9,32 +9,27 @@
 #include "board/TilePools.h"
 #include "board/Waterlily.h"
 #include "data/HintRecords.h"
+#include "data/Modes.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
 
 struct Save;
 class BezierSpline;
 class Bunny;
-class GameFlowManager;
+class HintsManager;
+class LevelHost;
 class LoadedLevelManager;
 class TargetScript;
 class Tiles;
-class UIManager;
 
-// What the board tells and asks the runner, the HUD, the sound and the game flow, as plain
-// values. The calls below go to the real objects where the scene has them and note here what
-// they did; a board built on its own (the board's tests) has only these values.
-struct BoardStandIns {
-  // Bunny.touchingTiles while there is no runner: the tiles the runner touches, oldest first;
-  // null for an object that is not a tile.
-  std::vector<Tiles*> touchingTiles;
-  // GameFlowManager.revertMoveInMovingMode while there is no flow object.
-  bool revertMoveInMovingMode = false;
-  // What UIManager.RefreshMovesCount last showed (-1: nothing yet).
+// What the level told its host and how its attempts ended, counted: the benchmarks and the
+// tests watch a level through these, with or without a host.
+struct LevelCounts {
+  // The move count the HUD was last asked to show (-1: nothing yet).
   int movesCountShown = -1;
-  // UIManager.EnableDisablingOverlay: the overlay that swallows input.
+  // The overlay that swallows input.
   bool overlayOn = false;
-  // How often AudioManager played the slide and the tile-appearing sounds.
+  // Slide and tile-appearing sounds asked for.
   int tileSwipeSounds = 0;
   int tileCreationSounds = 0;
   // How often the won and the lost sequence began.
@@ -47,12 +42,14 @@ struct BoardStandIns {
 class GameManager : public eng::Node {
  public:
   // LevelType values.
-  static constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+  static constexpr int kClassic = modes::kClassic, kYummy = modes::kYummy, kMoving = modes::kMoving;
   // The step code of the walk on reaching the end tile.
   static constexpr int kReachedEnd = 9;
 
   // --- references set by the scene -------------------------------------------------------
-  GameFlowManager* GFM = nullptr;
+  // The HUD, the sound and the flow (absent on a board built on its own).
+  LevelHost* host = nullptr;
+  HintsManager* HM = nullptr;
   LoadedLevelManager* LLM = nullptr;
   // The runner's curve, the runner's object and its script, the goal marker (all absent on a
   // board built without the runner).
@@ -82,6 +79,8 @@ class GameManager : public eng::Node {
   // The current level's index (from 0) in its mode's list, and its LevelType.
   int thisLevelID = 0;
   int typeOfThisLevel = kClassic;
+  // The rules of the current level's mode.
+  const ModeRules& Rules() const { return modes::RulesOf(typeOfThisLevel); }
   // Carrots of the current attempt.
   int collectedStars = 0;
   // The end tile of this attempt carries the hint pickup.
@@ -109,8 +108,12 @@ class GameManager : public eng::Node {
   // The moves of this attempt, oldest first; its length is the move count.
   std::vector<MovesHistory> movesHistory;
 
-  // Stand-in values for the parts not built yet (see BoardStandIns).
-  BoardStandIns standIns;
+  // The runner failed in a moving level: the tile being dragged goes back to its place.
+  bool revertMoveInMovingMode = false;
+  // The tiles the runner touches while the board has no runner (set by the board's tests).
+  const std::vector<Tiles*>* runnerTouchingTiles = nullptr;
+
+  LevelCounts counts;
 
   GameManager();
 
@@ -164,15 +167,13 @@ class GameManager : public eng::Node {
   // menus reload and the won panel comes in; a yummy level without a carrot eaten is lost.
   eng::Routine LevelWonCoroutine();
 
-  // --- stand-ins for calls into parts not built yet (each filled by its own part) ---------
-  // The current progress record (SaveManager.saveFile).
+  // --- calls out of the level (to the host, the runner and the save) ----------------------
+  // The current progress record.
   const Save& SavedProgress() const;
-  // The runner's touched tiles (Bunny.touchingTiles).
+  // The tiles the runner touches, oldest first; null for an object that is not a tile.
   const std::vector<Tiles*>& RunnerTouchingTiles() const;
-  // GameFlowManager.revertMoveInMovingMode.
-  bool& RevertMoveInMovingMode();
-  // UIManager.RefreshMovesCount, SetAllLevelTexts, EnableDisablingOverlay, and the banner
-  // and result panels (started on the interface, not waited for).
+  // The HUD's moves and texts, the overlay, and the banner and result panels (started on the
+  // interface, not waited for).
   void RefreshMovesCount();
   void SetAllLevelTexts();
   void EnableDisablingOverlay(bool on);
@@ -181,12 +182,12 @@ class GameManager : public eng::Node {
   void ShowGameLost();
   // A result panel still on its way in stops where it is (the flow slides away one that is up).
   void StopResultPanel();
-  // AudioManager.PlayTileSwipeSound and PlayAudioClip(6), the tile-appearing sound.
+  // The slide and the tile-appearing sounds.
   void PlayTileSwipeSound();
-  // AudioManager.StopBoardEffects: nothing of a board taken down goes on sounding.
+  // Nothing of a board taken down goes on sounding.
   void StopBoardSounds();
   void PlayTileCreationSound();
-  // Bunny.RefreshPositionOnTile: keeps the runner on a tile that slides under it.
+  // Keeps the runner on a tile that slides under it.
   void RefreshRunnerPositionOnTile();
 
   // --- hint playback -----------------------------------------------------------------------
@@ -206,7 +207,7 @@ class GameManager : public eng::Node {
   void HideHint();
 
  private:
-  // Bunny.MoveBunnySomeTiles and the runner's pace during a moving hint (filled by the runner).
+  // The runner's steps and pace during a moving hint.
   eng::Routine MoveRunnerSomeTiles(int numberOfTiles);
   void SetRunnerPaceForHint();
   // The hint of the level in play, or null (logged) when the hints file has none.

@@ -6,14 +6,13 @@
 
 #include "anim/Tween.h"
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "board/Tiles.h"
 #include "data/HintsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "flow/GameFlowManager.h"
 #include "runner/Bunny.h"
-#include "sound/AudioManager.h"
 
 namespace {
 
@@ -49,19 +48,18 @@ const typename List::value_type* EntryAt(const List& list, int index, const char
 }  // namespace
 
 const Hints* GameManager::ClassicHintOfThisLevel() const {
-  if (!GFM || !GFM->HM) return nullptr;
-  const HintsManager& HM = *GFM->HM;
-  return typeOfThisLevel != kClassic ? EntryAt(HM.yummyHintList, thisLevelID, "yummy")
-                                     : EntryAt(HM.classicHintList, thisLevelID, "classic");
+  if (!HM) return nullptr;
+  return typeOfThisLevel != kClassic ? EntryAt(HM->yummyHintList, thisLevelID, "yummy")
+                                     : EntryAt(HM->classicHintList, thisLevelID, "classic");
 }
 
 const MovingHints* GameManager::MovingHintOfThisLevel() const {
-  if (!GFM || !GFM->HM) return nullptr;
-  return EntryAt(GFM->HM->movingHintList, thisLevelID, "moving");
+  if (!HM) return nullptr;
+  return EntryAt(HM->movingHintList, thisLevelID, "moving");
 }
 
 eng::Routine GameManager::PositionHintObjects() {
-  if (typeOfThisLevel == kMoving) {
+  if (Rules().runnerWalksDuringPlay) {
     co_await StartRoutine(PositionMovingHint(), "PositionMovingHint");
   } else {
     co_await StartRoutine(PositionClassicHint(), "PositionClassicHint");
@@ -156,15 +154,14 @@ eng::Routine GameManager::WaitForMove(int id, int moveCode) {
 }
 
 eng::Routine GameManager::WaitForBunny(int numberOfTiles) {
-  AudioManager* AM = GFM ? GFM->AM : nullptr;
   // The footsteps end with this wait, however it ends.
   struct Footsteps {
-    AudioManager* AM;
+    LevelHost* host;
     ~Footsteps() {
-      if (AM && !eng::RoutinesShuttingDown()) AM->StopBunnySound();
+      if (host && !eng::RoutinesShuttingDown()) host->StopBunnySound();
     }
-  } footsteps{AM};
-  if (AM) AM->PlayBunnySound(false);
+  } footsteps{host};
+  if (host) host->PlayBunnySound(false);
   Show(selector, false);
   // The runner's steps stopped (the level left or restarted): the hint is over, so its
   // selector stays hidden.
@@ -207,7 +204,7 @@ void GameManager::SetRunnerPaceForHint() {
 }
 
 eng::Routine GameManager::MoveRunnerSomeTiles(int numberOfTiles) {
-  standIns.runnerTilesAskedByHints += numberOfTiles;
+  counts.runnerTilesAskedByHints += numberOfTiles;
   if (bunnyScript) {
     const eng::RoutineResult steps =
         co_await bunny->StartRoutine(bunnyScript->MoveBunnySomeTiles(numberOfTiles), "MoveBunnySomeTiles");

@@ -4,12 +4,12 @@
 #include <initializer_list>
 
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "board/LoadedLevelManager.h"
 #include "board/Tiles.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "flow/GameFlowManager.h"
 #include "runner/BezierSpline.h"
 #include "runner/Bunny.h"
 #include "runner/TargetScript.h"
@@ -40,20 +40,12 @@ void GameManager::InitiateLevel(int type, int id) {
   EnableDisablingOverlay(true);
   movesHistory.clear();
   collectedStars = 0;
-  if (type < kClassic || type > kMoving) return;
+  if (!modes::Find(type)) return;
   typeOfThisLevel = type;
   tileID = -1;
-  switch (type) {
-    case kClassic: LLM->LoadClassicLevel(id); break;
-    case kYummy: LLM->LoadYummyLevel(id); break;
-    default: LLM->LoadMovingLevel(id); break;
-  }
+  LLM->LoadLevelOf(type, id);
   gameTiles.Allocate(LLM->sizeOfGame);
-  switch (type) {
-    case kClassic: LLM->CreateClassicLevel(); break;
-    case kYummy: LLM->CreateYummyLevel(); break;
-    default: LLM->CreateMovingLevel(); break;
-  }
+  LLM->CreateLevelOf(type);
   playing = true;
   SetAllLevelTexts();
   StartRoutine(InitiateTilesAndBunny(), "InitiateTilesAndBunny");
@@ -115,7 +107,7 @@ eng::Routine GameManager::InitiateTilesAndBunny() {
 
   DestroyReferences();
   // The first level of every mode teaches with its hint, free of cost and without countdown.
-  if (thisLevelID == 0 && GFM) GFM->ShowHint();
+  if (thisLevelID == 0 && host) host->ShowHint();
   co_await eng::EndOfFrame{};
 
   if (LLM->timeToStart != 0) {
@@ -150,7 +142,7 @@ void GameManager::LevelWon() {
   enabledHint = false;
   EnableDisablingOverlay(true);
   ImobilizeEveryTile();
-  ++standIns.levelsWon;
+  ++counts.levelsWon;
   StartRoutine(LevelWonCoroutine(), "LevelWonCoroutine");
 }
 
@@ -159,7 +151,7 @@ eng::Routine GameManager::LevelWonCoroutine() {
   if (panelBlockingButtons) panelBlockingButtons->SetActive(true);
   AnimGoOrComplCoroutine(false);
   if (bunnyScript) {
-    bunnyScript->duration = typeOfThisLevel == kMoving || pathCount <= 0 ? kMovingWonPace
+    bunnyScript->duration = Rules().runnerWalksDuringPlay || pathCount <= 0 ? kMovingWonPace
                                                                          : kWonWalkSeconds / static_cast<float>(pathCount);
     // Called off with the board (the level left or restarted): nothing of this result shows.
     const eng::RoutineResult walk = co_await bunny->StartRoutine(bunnyScript->StartBunny(), "StartBunny");
@@ -168,10 +160,10 @@ eng::Routine GameManager::LevelWonCoroutine() {
   co_await eng::EndOfFrame{};
 
   // A moving level's runner was walking already: the walk goes on to the end tile.
-  if (typeOfThisLevel == kMoving)
+  if (Rules().runnerWalksDuringPlay)
     while (bunnyScript && bunnyScript->moving) co_await eng::NextFrame{};
 
-  if (typeOfThisLevel == kYummy && collectedStars == 0) {
+  if (Rules().carrotsOnBoard && collectedStars == 0) {
     // The walk's input blocker goes, or the lost panel could not be tapped.
     EnableDisablingOverlay(false);
     LevelFailed();
@@ -193,33 +185,27 @@ eng::Routine GameManager::LevelWonCoroutine() {
   }
 
   if (collectedStars > 3) collectedStars = 3;
-  if (typeOfThisLevel == kYummy) {
-    if (GFM) co_await GFM->StartRoutine(GFM->SaveStar(), "SaveStar");
+  if (Rules().carrotsOnBoard) {
+    if (host) co_await host->RecordResult(typeOfThisLevel);
   } else {
     collectedStars = CarrotsForMoves(static_cast<int>(movesHistory.size()), LLM->movesForThreeStars,
                                      LLM->movesForTwoStars);
     co_await eng::EndOfFrame{};
-    if (GFM) {
-      // Chosen into a local first: g++ 12 destroys a routine picked by ?: inside a co_await
-      // twice.
-      const bool classic = typeOfThisLevel == kClassic;
-      eng::Routine save = classic ? GFM->SaveClassic() : GFM->SaveMoving();
-      co_await GFM->StartRoutine(std::move(save), classic ? "SaveClassic" : "SaveMoving");
-    }
+    if (host) co_await host->RecordResult(typeOfThisLevel);
   }
   co_await eng::WaitSeconds{kBeforeMenus};
 
   DestroyReferences();
   EnableDisablingOverlay(false);
-  if (GFM) co_await GFM->StartRoutine(GFM->ReloadLevelMenus(), "ReloadLevelMenus");
+  if (host) co_await host->ReloadLevelMenus();
   ShowGameWon();
 }
 
 void GameManager::LevelFailed() {
   playing = false;
   enabledHint = false;
-  RevertMoveInMovingMode() = false;
+  revertMoveInMovingMode = false;
   ImobilizeEveryTile();
-  ++standIns.levelsFailed;
+  ++counts.levelsFailed;
   ShowGameLost();
 }

@@ -8,6 +8,7 @@
 #include "board/SizeManager.h"
 #include "board/Tiles.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "data/Save.h"
 #include "engine/Error.h"
 
@@ -61,6 +62,24 @@ void LoadedLevelManager::LoadMovingLevel(int id) {
 void LoadedLevelManager::CreateClassicLevel() { CreateLevel(loadedClassicTiles, "CLASSIC LEVEL WAS NOT LOADED!"); }
 
 void LoadedLevelManager::CreateYummyLevel() { CreateLevel(loadedYummyTiles, "STAR LEVEL WAS NOT LOADED!"); }
+
+void LoadedLevelManager::LoadLevelOf(int type, int id) {
+  switch (type) {
+    case modes::kClassic: LoadClassicLevel(id); break;
+    case modes::kYummy: LoadYummyLevel(id); break;
+    case modes::kMoving: LoadMovingLevel(id); break;
+    default: break;
+  }
+}
+
+void LoadedLevelManager::CreateLevelOf(int type) {
+  switch (type) {
+    case modes::kClassic: CreateClassicLevel(); break;
+    case modes::kYummy: CreateYummyLevel(); break;
+    case modes::kMoving: CreateMovingLevel(); break;
+    default: break;
+  }
+}
 
 void LoadedLevelManager::CreateMovingLevel() {
   if (!loadedMovingTiles || loadedMovingTiles->empty()) eng::RaiseError("MOVING LEVEL WAS NOT LOADED!");

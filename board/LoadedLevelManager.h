@@ -44,6 +44,9 @@ class LoadedLevelManager : public eng::Node {
   void CreateClassicLevel();
   void CreateYummyLevel();
   void CreateMovingLevel();
+  // The same by LevelType (nothing for a type no mode has).
+  void LoadLevelOf(int type, int id);
+  void CreateLevelOf(int type);
   // Place one entry in cell (x, y): the start or end object, or a piece from its pool.
   void CreateSpecificTile(const ClassicLevelTile& tile, int x, int y);
   void CreateSpecificTile(const YummyLevelTile& tile, int x, int y);

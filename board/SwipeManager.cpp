@@ -132,7 +132,7 @@ void SwipeManager::Update() {
 void SwipeManager::RevertIfAsked() {
   // Heard while a finger is on the screen; with none, the request waits.
   if (eng::Engine::Current().input.touchCount() == 0) return;
-  bool& revert = GM->RevertMoveInMovingMode();
+  bool& revert = GM->revertMoveInMovingMode;
   if (revert) {
     // Only a tile still being dragged goes back; one whose move was committed stays in its
     // new slot, or it would no longer sit where the grid holds it.
@@ -261,7 +261,7 @@ eng::Routine SwipeManager::ExecMove() {
   }
   if (GM->enabledHint && recorded) {
     const MovesHistory& last = GM->movesHistory.back();
-    const bool movingLevel = GM->typeOfThisLevel == GameManager::kMoving;
+    const bool movingLevel = GM->Rules().runnerWalksDuringPlay;
     const int expectedId = movingLevel ? GM->movingMove.id : GM->move.id;
     const int expectedMove = movingLevel ? GM->movingMove.move : GM->move.move;
     if (last.id == expectedId && last.move == expectedMove) {
@@ -271,7 +271,7 @@ eng::Routine SwipeManager::ExecMove() {
       GM->BackupFromMove();
     }
   }
-  if (GM->typeOfThisLevel != GameManager::kYummy) GM->RefreshMovesCount();
+  if (!GM->Rules().carrotsOnBoard) GM->RefreshMovesCount();
   if (found && GM->playing) GM->LevelWon();
   co_await eng::NextFrame{};
 }

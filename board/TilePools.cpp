@@ -25,8 +25,6 @@ Tiles* TilePool::CreateTile(int x, int y, int rotation, bool movable) {
   return piece;
 }
 
-bool TilePool::CheckCount() const { return currID < static_cast<int>(pieces_.size()); }
-
 void TilePool::ResetTile(Tiles* res) {
   const auto found = std::find(pieces_.begin(), pieces_.end(), res);
   if (found == pieces_.end())

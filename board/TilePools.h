@@ -22,8 +22,6 @@ class TilePool : public eng::Node {
   // Hands out the next idle piece, placed in cell (x, y) of its holder's frame and checked.
   // An empty pool raises an error naming the pool and its size.
   Tiles* CreateTile(int x, int y, int rotation, bool movable);
-  // True while an idle piece remains.
-  bool CheckCount() const;
   // Takes a piece back: disabled, under the holder, at the end of the list. A piece of
   // another pool raises an error (it would corrupt this pool's count).
   void ResetTile(Tiles* res);

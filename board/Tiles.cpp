@@ -181,7 +181,7 @@ eng::Routine Tiles::ExecuteMove(float where, bool how, bool removingMove, GameMa
   // Every slide started through MoveMe takes a move back: it records nothing, searches no
   // path and is not compared with a hint.
   (void)removingMove;
-  if (GM->typeOfThisLevel != GameManager::kYummy) GM->RefreshMovesCount();
+  if (!GM->Rules().carrotsOnBoard) GM->RefreshMovesCount();
   co_await eng::NextFrame{};
 }
 
@@ -200,7 +200,7 @@ eng::Routine Tiles::MoveTowardsTarget(eng::Vec2 target, GameManager* GM) {
     const float reach = kSpeed * Clock().deltaTime;
     localPosition = reach >= distance ? goal : localPosition + gap * (reach / distance);
     // A tile that slides under the runner during a moving-level hint carries it along.
-    if (GM && GM->typeOfThisLevel == GameManager::kMoving && GM->enabledHint) GM->RefreshRunnerPositionOnTile();
+    if (GM && GM->Rules().runnerWalksDuringPlay && GM->enabledHint) GM->RefreshRunnerPositionOnTile();
     co_await eng::NextFrame{};
   }
   localPosition = {target.x, target.y, 0};

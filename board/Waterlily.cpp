@@ -12,8 +12,6 @@ void Waterlily::Setup() {
   leknoID = 0;
 }
 
-void Waterlily::CreateLeknos(int sizeOfGame) { Scatter(sizeOfGame, {}); }
-
 void Waterlily::CreateLeknosFor(int levelKey, int sizeOfGame, const std::vector<tiles::Cell>& water) {
   if (levelKey == levelKey_ && sizeOfGame == size_ && !cells_.empty()) {
     for (auto& column : createdLeknos) column.fill(false);

@@ -22,8 +22,6 @@ class Waterlily : public eng::Node {
 
   // Set-up, once, after the scene has made the lilies: all disabled, numbering from 0.
   void Setup();
-  // Scatters 5 to 3n lilies over an n x n board, the first always in cell (0, 0).
-  void CreateLeknos(int sizeOfGame);
   // The lilies of one level's board: a board built again for the same level (a restart, a
   // hint's restart) gets the lilies it had; a new one is scattered, its free cells (`water`,
   // which no tile covers) taken first so that no open water shows without a lily.

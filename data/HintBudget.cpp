@@ -4,6 +4,7 @@
 
 #include "engine/Error.h"
 #include "data/HintsManager.h"
+#include "data/Modes.h"
 #include "data/SaveManager.h"
 
 namespace {
@@ -12,9 +13,6 @@ void Call(const std::function<void()>& f) {
   if (f) f();
 }
 
-// The mode's counter of collected bonus hints, by LevelType.
-constexpr int Save::*kHintsCollected[] = {&Save::classicHintsCollected, &Save::yummyHintsCollected,
-                                          &Save::movingHintsCollected};
 
 }  // namespace
 
@@ -75,7 +73,7 @@ void HintsManager::AddHintIfTenthLevel() {
     eng::RaiseError("ERROR when checking type of level in HINTS MANAGER - TYPE OF LEVEL: " + std::to_string(type));
   }
   Save& save = SaveManager::ReturnSaveFile();
-  ++(save.*kHintsCollected[type]);
+  ++(save.*modes::kAll[static_cast<std::size_t>(type)].hintsCollected);
   SaveManager::SaveSaveFile(save);
   Call(links.setAllLevelTexts);
   Call(links.saveHintsCount);

@@ -60,9 +60,6 @@ class HintsManager : public eng::Node {
   // has (the check a working copy passes, line by line).
   static bool WellFormed(const std::string& line, int mode);
 
-  // The lines of the last file read, the text after the final line feed included.
-  const std::vector<std::string>& HintsStrings() const { return hintsStrings; }
-
   // --- the budget, the hint timer and the bonus hint ---------------------------------------
   // Counted seconds that earn one free hint.
   static constexpr int kSecondsPerHint = 600;

@@ -2,15 +2,16 @@
 #include "data/LevelManager.h"
 
 #include "data/DataLines.h"
+#include "data/Modes.h"
 #include "data/WorkingCopy.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 std::size_t LevelManager::LevelCount(int levelType) {
   switch (levelType) {
-    case 0: return classicLevelsList.size();
-    case 1: return yummyLevelsList.size();
-    case 2: return movingLevelsList.size();
+    case modes::kClassic: return classicLevelsList.size();
+    case modes::kYummy: return yummyLevelsList.size();
+    case modes::kMoving: return movingLevelsList.size();
     default: return 0;
   }
 }

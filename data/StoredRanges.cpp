@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/Modes.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -21,19 +22,21 @@ constexpr int kSecondsPerHint = 600;
 constexpr int kMaxMoves = 99999;
 constexpr int kLanguages = 6;
 
-constexpr std::array kSaveFields{
-    SaveField{"numberOfHints", &Save::numberOfHints, {0, kMaxHints}},
-    SaveField{"hintsTimer", &Save::hintsTimer, {-1, kSecondsPerHint}},
-    SaveField{"totalClassicMrkvas", &Save::totalClassicMrkvas, {0, kCarrotsPerMode}},
-    SaveField{"totalYummyMrkvas", &Save::totalYummyMrkvas, {0, kCarrotsPerMode}},
-    SaveField{"totalMovingMrkvas", &Save::totalMovingMrkvas, {0, kCarrotsPerMode}},
-    SaveField{"nextClassicLevel", &Save::nextClassicLevel, {0, kLevelsPerMode}},
-    SaveField{"nextStarLevel", &Save::nextStarLevel, {0, kLevelsPerMode}},
-    SaveField{"nextMovingLevel", &Save::nextMovingLevel, {0, kLevelsPerMode}},
-    SaveField{"classicHintsCollected", &Save::classicHintsCollected, {0, kBonusHintsPerMode}},
-    SaveField{"yummyHintsCollected", &Save::yummyHintsCollected, {0, kBonusHintsPerMode}},
-    SaveField{"movingHintsCollected", &Save::movingHintsCollected, {0, kBonusHintsPerMode}},
-};
+// The hint budget, then each mode's carrot totals, next levels and bonus hints, in the order of
+// the save file.
+constexpr std::array<SaveField, 2 + 3 * modes::kCount> MakeSaveFields() {
+  std::array<SaveField, 2 + 3 * modes::kCount> fields{
+      SaveField{"numberOfHints", &Save::numberOfHints, {0, kMaxHints}},
+      SaveField{"hintsTimer", &Save::hintsTimer, {-1, kSecondsPerHint}},
+  };
+  std::size_t i = 2;
+  for (const Mode& m : modes::kAll) fields[i++] = {m.totalCarrotsKey, m.totalCarrots, {0, kCarrotsPerMode}};
+  for (const Mode& m : modes::kAll) fields[i++] = {m.nextLevelKey, m.nextLevel, {0, kLevelsPerMode}};
+  for (const Mode& m : modes::kAll) fields[i++] = {m.hintsCollectedKey, m.hintsCollected, {0, kBonusHintsPerMode}};
+  return fields;
+}
+
+constexpr std::array kSaveFields = MakeSaveFields();
 
 constexpr std::array kLevelFields{
     LevelField{"mrkvas", &OneSaveLevel::mrkvas, {0, 3}},
@@ -50,10 +53,6 @@ constexpr std::array kPrefKeys{
     // Any marker is meaningful: below the build's data version it makes a first run again.
     PrefKey{"firstRunOfTheGame", {INT_MIN, INT_MAX}},
 };
-
-constexpr const char* kListNames[] = {"classicLevelsSave", "yummyLevelsSave", "movingLevelsSave"};
-constexpr std::vector<OneSaveLevel> Save::*kLists[] = {&Save::classicLevelsSave, &Save::yummyLevelsSave,
-                                                      &Save::movingLevelsSave};
 
 void LogRepair(const std::string& what, int from, int to) {
   eng::Log("Stored value " + what + " was " + std::to_string(from) + ", outside its range; set to " +
@@ -81,10 +80,10 @@ int RepairSave(Save& save) {
       ++changed;
     }
   }
-  for (std::size_t l = 0; l < std::size(kLists); ++l) {
+  for (const Mode& mode : modes::kAll) {
     for (const LevelField& f : kLevelFields) {
       int count = 0, first = -1, firstWas = 0;
-      std::vector<OneSaveLevel>& list = save.*kLists[l];
+      std::vector<OneSaveLevel>& list = save.*mode.levels;
       for (std::size_t i = 0; i < list.size(); ++i) {
         const int was = list[i].*f.field;
         list[i].*f.field = f.range.Repair(was);
@@ -96,9 +95,9 @@ int RepairSave(Save& save) {
       }
       if (count == 0) continue;
       // One line a field, however many entries a damaged file spoiled.
-      LogRepair(std::string("save.") + kListNames[l] + "[" + std::to_string(first) + "]." + f.name, firstWas,
+      LogRepair(std::string("save.") + mode.levelsKey + "[" + std::to_string(first) + "]." + f.name, firstWas,
                 list[static_cast<std::size_t>(first)].*f.field);
-      if (count > 1) eng::Log("  and " + std::to_string(count - 1) + " more entries of " + kListNames[l]);
+      if (count > 1) eng::Log("  and " + std::to_string(count - 1) + " more entries of " + mode.levelsKey);
       changed += count;
     }
   }

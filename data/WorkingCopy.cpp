@@ -6,14 +6,13 @@
 
 #include "data/DataLines.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "engine/Error.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace gamedata {
 namespace {
-
-constexpr const char* kModeNames[] = {"classic", "yummy", "moving"};
 
 std::optional<std::string> Read(const std::string& path, bool followLinks, std::string& why) {
   eng::files::ReadFault fault = eng::files::ReadFault::None;
@@ -23,8 +22,8 @@ std::optional<std::string> Read(const std::string& path, bool followLinks, std::
 }
 
 // The read lines of each mode (every piece but the last one), by mode.
-std::array<int, 3> CountByMode(const std::vector<std::string>& pieces) {
-  std::array<int, 3> counts{};
+std::array<int, modes::kCount> CountByMode(const std::vector<std::string>& pieces) {
+  std::array<int, modes::kCount> counts{};
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     const int mode = LineMode(pieces[i]);
     if (mode >= 0) ++counts[static_cast<std::size_t>(mode)];
@@ -36,10 +35,10 @@ std::array<int, 3> CountByMode(const std::vector<std::string>& pieces) {
 bool Disagrees(const std::string& fileName, const std::vector<std::string>& working,
                const std::vector<std::string>& packaged, const LineShape& shape) {
   bool disagrees = false;
-  const std::array<int, 3> have = CountByMode(working), want = CountByMode(packaged);
+  const std::array<int, modes::kCount> have = CountByMode(working), want = CountByMode(packaged);
   for (std::size_t m = 0; m < have.size(); ++m) {
     if (have[m] == want[m]) continue;
-    eng::Log(fileName + " working copy holds " + std::to_string(have[m]) + " " + kModeNames[m] +
+    eng::Log(fileName + " working copy holds " + std::to_string(have[m]) + " " + modes::kAll[m].name +
              " lines, the packaged file " + std::to_string(want[m]));
     disagrees = true;
   }

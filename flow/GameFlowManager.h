@@ -7,6 +7,9 @@
 
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "flow/FlowLevelHost.h"
+#include "sound/SoundSwitches.h"
+#include "ui/ModeProgress.h"
 
 class AudioManager;
 class ClassicLevelManager;
@@ -28,16 +31,10 @@ namespace eng {
 class Sprite;
 }
 
-class GameFlowManager : public eng::Node {
+// The player's sound switches (stored with the settings) and the modes' progress flags are the
+// flow's; the scene hands them to the sound player and the interface.
+class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgress {
  public:
-  // --- the player's sound switches, read by the sound player ----------------------------------
-  // Master switch: no music and no sound effects while it is off.
-  bool allSounds = true;
-  // Music plays only while this and allSounds are on.
-  bool music = true;
-  // Effects sound only while this and allSounds are on.
-  bool sounds = true;
-
   // --- references wired in the scene ---------------------------------------------------------
   LevelManager* LM = nullptr;
   HintsManager* HM = nullptr;
@@ -64,16 +61,8 @@ class GameFlowManager : public eng::Node {
   int starsForClassicMode = 12;
   int starsForMovingMode = 60;
 
-  // --- progress flags ------------------------------------------------------------------------
-  // The mode holds all its carrots; only ever set to true.
-  bool completedClassicLevels = false;
-  bool completedStarLevels = false;
-  bool completedMovingLevels = false;
-  // The mode was opened by the level just won; its unlock animation is still to play.
-  bool unlockClassicMode = false;
-  bool unlockMovingMode = false;
-  // The runner failed in a moving level: the tile being dragged goes back to its place.
-  bool revertMoveInMovingMode = false;
+  // The level's host: where the board's and the runner's calls out go.
+  FlowLevelHost levelHost{*this};
 
   // --- start-up (first frame of the main scene) ----------------------------------------------
   // The start-up routine: layout, language, sound keys, data files, save, hint timer, menus,
@@ -135,10 +124,9 @@ class GameFlowManager : public eng::Node {
   void CheckBackKey();
 
   // --- result recording ----------------------------------------------------------------------
-  // Record the level just won (by mode) over three frames: best result, next level, total.
-  eng::Routine SaveClassic();
-  eng::Routine SaveStar();
-  eng::Routine SaveMoving();
+  // Records the level just won, of mode levelType, over three frames: best result, next
+  // level, total; the last level of a mode may set the mode's completion flag.
+  eng::Routine SaveResult(int levelType);
   // The hint budget and timer into the save file.
   void SaveHintsCount();
 
@@ -146,8 +134,6 @@ class GameFlowManager : public eng::Node {
   void OnFirstFrame() override;
 
  private:
-  // The recording routine of every mode; `completed` is the mode's completion flag.
-  eng::Routine SaveResult(int levelType, bool& completed);
   // Parse the levels and the hints file; a working copy gone missing since the first run is
   // copied again from the package once before the error is let through.
   void LoadLevelsFile();

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
-
 bool Active(const eng::Node* n) { return n && n->activeInHierarchy(); }
 
 }  // namespace
@@ -49,12 +47,7 @@ eng::Routine GameFlowManager::RestartLevel() {
   co_await eng::EndOfFrame{};
   LLM->DestroyLevel();
   co_await eng::EndOfFrame{};
-  switch (GM->typeOfThisLevel) {
-    case kMoving: LLM->CreateMovingLevel(); break;
-    case kYummy: LLM->CreateYummyLevel(); break;
-    case kClassic: LLM->CreateClassicLevel(); break;
-    default: break;
-  }
+  LLM->CreateLevelOf(GM->typeOfThisLevel);
   GM->RestartLevel();
   co_await eng::EndOfFrame{};
   if (UIM->ResultPanelUp()) co_await UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");

@@ -7,18 +7,10 @@
 
 namespace {
 
-const ModeSaveFields kModeFields[] = {
-    {&Save::classicLevelsSave, &Save::totalClassicMrkvas, &Save::nextClassicLevel},
-    {&Save::yummyLevelsSave, &Save::totalYummyMrkvas, &Save::nextStarLevel},
-    {&Save::movingLevelsSave, &Save::totalMovingMrkvas, &Save::nextMovingLevel},
-};
-
-constexpr int kYummy = 1;
-
 // The level's entry, or null when the save has none (a save shorter than the levels file is
 // padded at start-up, so this only guards against a caller's mistake).
 OneSaveLevel* EntryOf(Save& save, const WonLevel& won) {
-  const ModeSaveFields* fields = SaveFieldsOf(won.levelType);
+  const Mode* fields = modes::Find(won.levelType);
   if (!fields) return nullptr;
   std::vector<OneSaveLevel>& list = save.*(fields->levels);
   if (won.levelIndex < 0 || won.levelIndex >= static_cast<int>(list.size())) return nullptr;
@@ -26,11 +18,6 @@ OneSaveLevel* EntryOf(Save& save, const WonLevel& won) {
 }
 
 }  // namespace
-
-const ModeSaveFields* SaveFieldsOf(int levelType) {
-  if (levelType < 0 || levelType > 2) return nullptr;
-  return &kModeFields[levelType];
-}
 
 int FoldResultIntoEntry(Save& save, const WonLevel& won) {
   OneSaveLevel* entry = EntryOf(save, won);
@@ -41,7 +28,7 @@ int FoldResultIntoEntry(Save& save, const WonLevel& won) {
   }
   const int previous = entry->mrkvas;
   const bool fewerOrEqualMoves = entry->moves == 0 || entry->moves >= won.moves;
-  if (won.levelType == kYummy) {
+  if (modes::Find(won.levelType)->rules.carrotsOnBoard) {
     if (fewerOrEqualMoves) entry->moves = won.moves;
     if (won.collectedStars >= entry->mrkvas) entry->mrkvas = won.collectedStars;
   } else if (fewerOrEqualMoves) {
@@ -53,14 +40,14 @@ int FoldResultIntoEntry(Save& save, const WonLevel& won) {
 
 bool OpenNextLevel(Save& save, const WonLevel& won) {
   if (!EntryOf(save, won)) return false;
-  const ModeSaveFields& fields = *SaveFieldsOf(won.levelType);
+  const Mode& fields = *modes::Find(won.levelType);
   std::vector<OneSaveLevel>& list = save.*(fields.levels);
   const int count = static_cast<int>(list.size());
-  if (won.levelIndex + 1 == count) return save.*(fields.total) == 3 * count;
+  if (won.levelIndex + 1 == count) return save.*(fields.totalCarrots) == 3 * count;
   OneSaveLevel& next = list[static_cast<std::size_t>(won.levelIndex + 1)];
   if (next.locked == 1) {
     next.locked = 0;
-    save.*(fields.next) = won.levelIndex + 2;
+    save.*(fields.nextLevel) = won.levelIndex + 2;
   }
   return false;
 }
@@ -68,7 +55,7 @@ bool OpenNextLevel(Save& save, const WonLevel& won) {
 int CorrectModeTotal(Save& save, const WonLevel& won, int previousMrkvas) {
   const OneSaveLevel* entry = EntryOf(save, won);
   if (!entry || previousMrkvas < 0) return 0;
-  int& total = save.*(SaveFieldsOf(won.levelType)->total);
+  int& total = save.*(modes::Find(won.levelType)->totalCarrots);
   total = total - previousMrkvas + entry->mrkvas;
   return entry->moves;
 }

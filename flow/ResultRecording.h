@@ -5,16 +5,8 @@
 
 #include <vector>
 
+#include "data/Modes.h"
 #include "data/Save.h"
-
-// The progress fields of one mode in the save record.
-struct ModeSaveFields {
-  std::vector<OneSaveLevel> Save::*levels;
-  int Save::*total;
-  int Save::*next;
-};
-// The fields of a LevelType (0 classic, 1 yummy, 2 moving); null for any other value.
-const ModeSaveFields* SaveFieldsOf(int levelType);
 
 // One won level as the recording routine takes it at its start.
 struct WonLevel {

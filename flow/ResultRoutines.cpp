@@ -6,17 +6,8 @@
 #include "flow/GameFlowManager.h"
 #include "flow/ResultRecording.h"
 
-namespace {
-
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
-
-}  // namespace
-
-eng::Routine GameFlowManager::SaveClassic() { return SaveResult(kClassic, completedClassicLevels); }
-eng::Routine GameFlowManager::SaveStar() { return SaveResult(kYummy, completedStarLevels); }
-eng::Routine GameFlowManager::SaveMoving() { return SaveResult(kMoving, completedMovingLevels); }
-
-eng::Routine GameFlowManager::SaveResult(int levelType, bool& completed) {
+eng::Routine GameFlowManager::SaveResult(int levelType) {
+  bool& completed = Completed(levelType);
   Save& save = SaveManager::ReturnSaveFile();
   const WonLevel won{levelType, GM->thisLevelID, static_cast<int>(GM->movesHistory.size()), GM->collectedStars};
   const int previousMrkvas = FoldResultIntoEntry(save, won);

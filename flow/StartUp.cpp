@@ -7,6 +7,7 @@
 #include "board/GameManager.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "data/SaveManager.h"
 #include "data/StoredRanges.h"
 #include "engine/Engine.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 
 // Runs `load`; when it raises (its working copy is gone or unreadable although the first run
 // made one), copies the packaged file again and loads once more. A second failure is let
@@ -64,10 +65,10 @@ constexpr PageFields<MovingLevelManager> kMovingPage{
 template <class Page, class Scroll>
 void LoadAndCheckPage(Save& save, Page& page, const PageFields<Page>& fields, Scroll* scroll, int mode,
                       std::size_t levelCount, bool& completed) {
-  const ModeSaveFields& saved = *SaveFieldsOf(mode);
+  const Mode& saved = *modes::Find(mode);
   page.*fields.levelCount = static_cast<int>(levelCount);
-  page.*fields.total = save.*saved.total;
-  page.*fields.next = save.*saved.next;
+  page.*fields.total = save.*saved.totalCarrots;
+  page.*fields.next = save.*saved.nextLevel;
   page.SetLevels(save.*saved.levels);
   page.Init();
   page.Refresh();

@@ -6,17 +6,16 @@
 #include <cmath>
 
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "board/Tiles.h"
 #include "data/HintsManager.h"
 #include "engine/Engine.h"
 #include "engine/Error.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TextMesh.h"
-#include "flow/GameFlowManager.h"
 #include "runner/BezierSpline.h"
 #include "runner/Mrkva.h"
 #include "runner/TargetScript.h"
-#include "sound/AudioManager.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ GameManager& Bunny::Level() const {
   return *GM;
 }
 
-AudioManager* Bunny::Sound() const { return GM && GM->GFM ? GM->GFM->AM : nullptr; }
+LevelHost* Bunny::Sound() const { return GM ? GM->host : nullptr; }
 
 void Bunny::PlaceAt(float t, int tile) { SetPosition(spline->GetPoint(t, tile)); }
 
@@ -95,12 +94,12 @@ eng::Routine Bunny::Move() {
     Bunny& bunny;
     ~Footsteps() {
       bunny.moving = false;
-      if (AudioManager* AM = bunny.Sound(); AM && !eng::RoutinesShuttingDown()) AM->StopBunnySound();
+      if (LevelHost* sound = bunny.Sound(); sound && !eng::RoutinesShuttingDown()) sound->StopBunnySound();
     }
   } footsteps{*this};
   co_await eng::EndOfFrame{};
   co_await StartRoutine(ShowFullSizedBunny(), "ShowFullSizedBunny");
-  if (AudioManager* AM = Sound()) AM->PlayBunnySound(duration < kFastSoundBelow);
+  if (LevelHost* sound = Sound()) sound->PlayBunnySound(duration < kFastSoundBelow);
   // The curve grows while the runner walks, so the walk goes on as long as the next tile has
   // joined the curve by the time the current one is done.
   while (tileProgress < spline->ReturnCount()) {
@@ -120,7 +119,7 @@ eng::Routine Bunny::Move() {
     co_await eng::NextFrame{};
   }
   if (bunnySprite) bunnySprite->SetFrame(1);
-  if (AudioManager* AM = Sound()) AM->StopBunnySound();
+  if (LevelHost* sound = Sound()) sound->StopBunnySound();
   StartRoutine(WhenMovingCheckIfComplete(), "WhenMovingCheckIfComplete");
 }
 
@@ -196,13 +195,13 @@ void Bunny::TriggerEnteredFromBox(eng::Node& other, const std::string& otherTag)
   if (otherTag == mrkvaTag && moving) {
     if (Mrkva* carrot = other.As<Mrkva>()) carrot->DestroyThisGameObject();
     level.collectedStars += 1;
-    if (AudioManager* AM = Sound()) AM->PlayAudioClip(kEatingClip);
+    if (LevelHost* sound = Sound()) sound->PlayAudioClip(kEatingClip);
     OpenMouthAnim();
     return;
   }
   if (otherTag == hintTag) {
     if (TargetScript* marker = other.As<TargetScript>()) StartRoutine(marker->HideTarget(), "HideTarget");
     if (level.end) level.end->hint = false;
-    if (level.GFM && level.GFM->HM) level.GFM->HM->AddHintIfTenthLevel();
+    if (level.HM) level.HM->AddHintIfTenthLevel();
   }
 }

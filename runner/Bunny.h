@@ -17,7 +17,7 @@ class SpriteAnimator;
 class TextMesh;
 class TriggerArea;
 }  // namespace eng
-class AudioManager;
+class LevelHost;
 class BezierSpline;
 class GameFlowManager;
 class GameManager;
@@ -45,7 +45,7 @@ class Bunny : public eng::Node {
   // their share of a cell. Unset (0) keeps them as they are.
   eng::Node* boardRoot = nullptr;
   float designBoardScale = 0;
-  // The level; the flow object, the sound and the hints are reached through it (GM->GFM).
+  // The level; the sound and the hints are reached through it (its host and HM).
   GameManager* GM = nullptr;
   // The clips, the shadow, the side text's placement and the countdown digits.
   eng::SpriteAnimator* bunnySprite = nullptr;
@@ -152,8 +152,8 @@ class Bunny : public eng::Node {
   eng::Routine Fail(bool waterOrTile);
   // The level; raises an error naming what is missing when the scene did not wire it.
   GameManager& Level() const;
-  // The sound player, or null while the scene has none.
-  AudioManager* Sound() const;
+  // The level's host, which plays the runner's sounds, or null while the level has none.
+  LevelHost* Sound() const;
   // Grows the runner by `rate` times desiredScale per fixed step while |scale x| is below
   // `until`, then sets desiredScale exactly (routine).
   eng::Routine GrowToDesiredScale(float rate, float until);

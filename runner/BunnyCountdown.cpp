@@ -5,14 +5,13 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "board/LoadedLevelManager.h"
 #include "board/Tiles.h"
 #include "engine/Engine.h"
 #include "engine/TextMesh.h"
-#include "flow/GameFlowManager.h"
 #include "runner/BezierSpline.h"
 #include "runner/Bunny.h"
-#include "sound/AudioManager.h"
 
 namespace {
 
@@ -90,17 +89,17 @@ void Bunny::FasterPressed() {
     return;
   }
   duration = kFastDuration;
-  if (AudioManager* AM = Sound()) {
-    AM->PlayBunnySound(true);
-    if (!moving) AM->StopBunnySound();
+  if (LevelHost* sound = Sound()) {
+    sound->PlayBunnySound(true);
+    if (!moving) sound->StopBunnySound();
   }
 }
 
 void Bunny::FasterReleased() {
   duration = kSlowDuration;
-  if (AudioManager* AM = Sound()) {
-    AM->PlayBunnySound(false);
-    if (!moving) AM->StopBunnySound();
+  if (LevelHost* sound = Sound()) {
+    sound->PlayBunnySound(false);
+    if (!moving) sound->StopBunnySound();
   }
 }
 
@@ -143,7 +142,7 @@ void Bunny::RefreshPositionOnTile() {
 
 eng::Routine Bunny::WhenMovingCheckIfComplete() {
   GameManager& level = Level();
-  if (level.typeOfThisLevel != GameManager::kMoving) co_return;
+  if (!level.Rules().runnerWalksDuringPlay) co_return;
 
   // The runner sits in the board's frame: cell centres at (2.05 x, 1.85 y).
   const float s = static_cast<float>(level.LLM ? level.LLM->sizeOfGame : 4);
@@ -164,7 +163,7 @@ eng::Routine Bunny::WhenMovingCheckIfComplete() {
 
 eng::Routine Bunny::Fail(bool waterOrTile) {
   GameManager& level = Level();
-  if (level.GFM) level.GFM->revertMoveInMovingMode = true;
+  level.revertMoveInMovingMode = true;
   level.playing = false;
   level.ImobilizeEveryTile();
   co_await StartRoutine(ExplosionOfTheBunny(waterOrTile), "ExplosionOfTheBunny");

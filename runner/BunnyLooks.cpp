@@ -4,11 +4,11 @@
 
 #include "anim/Tween.h"
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
 #include "engine/Engine.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TextMesh.h"
 #include "runner/Bunny.h"
-#include "sound/AudioManager.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ eng::Routine Bunny::WaitingOnStart() {
     // The text is no child of the runner, so that it never shows mirrored; it keeps beside it.
     if (bunnyText) bunnyText->SetPosition(position() + kSideTextOffset);
     t += Clock().deltaTime;
-    const TextTimes times = GM && GM->typeOfThisLevel == GameManager::kMoving ? kMovingLevelText : kOtherLevelText;
+    const TextTimes times = GM && GM->Rules().runnerWalksDuringPlay ? kMovingLevelText : kOtherLevelText;
     if (t > times.show && !textShown) {
       textShown = true;
       co_await StartRoutine(Tween::ScaleToLocalScaleWithOvershoot(bunnyText, {1, 1, 1}, 7, 3), "ShowSideText");
@@ -153,9 +153,9 @@ eng::Routine Bunny::CheckingAnimation() {
 }
 
 eng::Routine Bunny::ExplosionOfTheBunny(bool waterOrTile) {
-  if (AudioManager* AM = Sound()) {
-    AM->StopBunnySound();
-    AM->PlayFailSound(waterOrTile);
+  if (LevelHost* sound = Sound()) {
+    sound->StopBunnySound();
+    sound->PlayFailSound(waterOrTile);
   }
   moving = false;
   if (bunnySprite) bunnySprite->Play(bunnyExplode);

@@ -45,7 +45,8 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   GameManager& GM = *board.GM;
   if (!GM.selector) GM.selector = &scene.Create<eng::Sprite>(board.GameParent, "Selector");
   if (!GM.hand) GM.hand = &scene.Create<eng::Sprite>(board.GameParent, "Hand");
-  GM.GFM = &GFM;
+  GM.host = &GFM.levelHost;
+  GM.HM = s.HM;
   GM.panelBlockingButtons = s.ui.panelBlockingButtons;
   GM.HideAll();
 
@@ -53,8 +54,17 @@ FlowScene BuildFlowScene(eng::Scene& scene, eng::Node* gameParent, const BoardSc
   GFM.HM = s.HM;
   GFM.GM = board.GM;
   GFM.AM = s.AM;
-  s.AM->GFM = &GFM;
+  s.AM->switches = &GFM;
   GFM.LLM = board.LLM;
   GFM.gameParent = gameParent;
+
+  // The interface shows the level, its record and the hints.
+  UIM.GM = board.GM;
+  UIM.LLM = board.LLM;
+  UIM.HM = s.HM;
+  for (LevelSelectionPage* page : {static_cast<LevelSelectionPage*>(s.ui.CLM), static_cast<LevelSelectionPage*>(s.ui.YLM),
+                                   static_cast<LevelSelectionPage*>(s.ui.MLM)}) {
+    page->GM = board.GM;
+  }
   return s;
 }

@@ -104,7 +104,12 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   TextMirror& mirror = scene.Create<TextMirror>(nullptr, "TextMirror");
 
   UIManager& UIM = *s.UIM;
-  UIM.GFM = &GFM;
+  UIM.LcM = &LcM;
+  UIM.AM = &AM;
+  UIM.switches = &GFM;
+  UIM.progress = &GFM;
+  UIM.links.pauseGame = [&GFM](bool pause) { GFM.PauseGame(pause); };
+  UIM.links.storeSoundSwitches = [&GFM] { GFM.SaveOnlySound(); };
   s.BM->UIM = &UIM;
   s.BM->GFM = &GFM;
   s.BM->AM = &AM;
@@ -153,7 +158,7 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   GFM.splashScreen = s.splashScreen;
   for (LevelSelectionPage* page : {static_cast<LevelSelectionPage*>(s.CLM), static_cast<LevelSelectionPage*>(s.YLM),
                                    static_cast<LevelSelectionPage*>(s.MLM)}) {
-    page->GFM = &GFM;
+    page->progress = &GFM;
   }
   return s;
 }

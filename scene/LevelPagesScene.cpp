@@ -69,7 +69,6 @@ LevelSelectionButton& MakeLevelButton(Build& b, eng::Node* row, int column) {
 void FillPage(Build& b, const Page& p) {
   Kit& kit = b.kit;
   LevelSelectionPage& page = *p.page;
-  page.GFM = b.UIM.GFM;
   MakePageBackground(b, &page);
 
   eng::Node& header = kit.Group(&page, "Header");

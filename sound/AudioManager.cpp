@@ -5,7 +5,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "flow/GameFlowManager.h"
+#include "sound/SoundSwitches.h"
 #include "sound/SilentChannel.h"
 #include "sound/SoundClipList.h"
 
@@ -279,14 +279,14 @@ void AudioManager::StopBunnySound() {
 
 // --- switches and focus --------------------------------------------------------------------
 
-bool AudioManager::allSounds() const { return !GFM || GFM->allSounds; }
-bool AudioManager::music() const { return !GFM || GFM->music; }
-bool AudioManager::sounds() const { return !GFM || GFM->sounds; }
+bool AudioManager::allSounds() const { return !switches || switches->allSounds; }
+bool AudioManager::music() const { return !switches || switches->music; }
+bool AudioManager::sounds() const { return !switches || switches->sounds; }
 
-void AudioManager::Switch(bool GameFlowManager::*own, bool GameFlowManager::*other,
+void AudioManager::Switch(bool SoundSwitches::*own, bool SoundSwitches::*other,
                           void (AudioManager::*apply)(bool)) {
-  if (!GFM) return;
-  GameFlowManager& s = *GFM;
+  if (!switches) return;
+  SoundSwitches& s = *switches;
   if (!s.allSounds) {
     // From all off, the pressed switch alone comes on.
     s.*own = true;
@@ -304,19 +304,19 @@ void AudioManager::Switch(bool GameFlowManager::*own, bool GameFlowManager::*oth
 }
 
 void AudioManager::SwitchMusic() {
-  Switch(&GameFlowManager::music, &GameFlowManager::sounds, &AudioManager::StartOrStopMusic);
+  Switch(&SoundSwitches::music, &SoundSwitches::sounds, &AudioManager::StartOrStopMusic);
 }
 
 void AudioManager::SwitchSounds() {
-  Switch(&GameFlowManager::sounds, &GameFlowManager::music, &AudioManager::StartOrStopSounds);
+  Switch(&SoundSwitches::sounds, &SoundSwitches::music, &AudioManager::StartOrStopSounds);
 }
 
 void AudioManager::SwitchAllSounds() {
-  if (!GFM) return;
+  if (!switches) return;
   // Music and sounds keep their values; both come on (or go off) with the master switch.
-  GFM->allSounds = !GFM->allSounds;
-  StartOrStopMusic(GFM->allSounds);
-  StartOrStopSounds(GFM->allSounds);
+  switches->allSounds = !switches->allSounds;
+  StartOrStopMusic(switches->allSounds);
+  StartOrStopSounds(switches->allSounds);
 }
 
 void AudioManager::OnApplicationFocus(bool hasFocus) {

@@ -12,8 +12,8 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 
-class GameFlowManager;
 class SilentChannel;
+struct SoundSwitches;
 
 class AudioManager : public eng::Node {
  public:
@@ -22,9 +22,9 @@ class AudioManager : public eng::Node {
   AudioManager(eng::Audio* audio, eng::Random& random);
   ~AudioManager() override;
 
-  // The flow object, whose switches allSounds, music and sounds this obeys (set by the
-  // scene; while it is unset every switch reads as on).
-  GameFlowManager* GFM = nullptr;
+  // The player's switches allSounds, music and sounds, which this obeys (set by the scene;
+  // while they are unset every switch reads as on).
+  SoundSwitches* switches = nullptr;
   // Plays the songs.
   eng::AudioChannel* musicSource = nullptr;
   // Effect channels.
@@ -109,7 +109,7 @@ class AudioManager : public eng::Node {
   // One switch button: flips `own`; with all sounds off it turns them on and leaves only
   // `own` on; turning `own` off while `other` is off turns all sounds off. `apply` starts or
   // stops what `own` governs.
-  void Switch(bool GameFlowManager::*own, bool GameFlowManager::*other, void (AudioManager::*apply)(bool));
+  void Switch(bool SoundSwitches::*own, bool SoundSwitches::*other, void (AudioManager::*apply)(bool));
   // The flow object's switches; all on while the scene has set none.
   bool allSounds() const;
   bool music() const;

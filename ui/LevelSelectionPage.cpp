@@ -4,17 +4,18 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "data/Modes.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
-#include "flow/GameFlowManager.h"
-#include "flow/ModeLock.h"
+#include "ui/ModeLock.h"
 #include "ui/LevelSelectionButton.h"
+#include "ui/ModeProgress.h"
 #include "ui/Row.h"
 
 namespace {
 
-constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 
 void Show(eng::Node* node, bool shown) {
   if (node) node->SetActive(shown);
@@ -74,27 +75,27 @@ void LockableLevelPage::ShowLocked(bool shownLocked) {
 // A mode opened by the level just won stays shown locked until its unlock animation has played
 // in the main menu.
 void LockableLevelPage::CheckLockAndBadge() {
-  const int collected = GFM && GFM->GM ? GFM->GM->collectedStars : 0;
+  const int collected = GM ? GM->collectedStars : 0;
   const ModeLockOutcome lock = CheckModeLock(totalMrkvas, requiredMrkvas, collected, nextLevel());
   ShowLocked(lock.shownLocked);
   if (lock.shownLocked) SetText(mrkvasOnLock, OutOf(totalMrkvas, requiredMrkvas));
-  if (lock.justUnlocked && GFM) GFM->*unlockFlag_ = true;
+  if (lock.justUnlocked && progress) progress->*unlockFlag_ = true;
   SetNextLevel(lock.next);
-  Show(badge, GFM && GFM->*completedFlag_);
+  Show(badge, progress && progress->*completedFlag_);
   Refresh();
 }
 
 ClassicLevelManager::ClassicLevelManager()
-    : LockableLevelPage(kClassic, &totalClassicMrkvas, &nextClassicLevel, &GameFlowManager::unlockClassicMode,
-                        &GameFlowManager::completedClassicLevels) {}
+    : LockableLevelPage(kClassic, &totalClassicMrkvas, &nextClassicLevel, &ModeProgress::unlockClassicMode,
+                        &ModeProgress::completedClassicLevels) {}
 
 MovingLevelManager::MovingLevelManager()
-    : LockableLevelPage(kMoving, &totalMovingMrkvas, &nextMovingLevel, &GameFlowManager::unlockMovingMode,
-                        &GameFlowManager::completedMovingLevels) {}
+    : LockableLevelPage(kMoving, &totalMovingMrkvas, &nextMovingLevel, &ModeProgress::unlockMovingMode,
+                        &ModeProgress::completedMovingLevels) {}
 
 YummyLevelManager::YummyLevelManager() : LevelSelectionPage(kYummy, &totalYummyMrkvas, &nextYummyLevel) {}
 
 void YummyLevelManager::Refresh() {
   LevelSelectionPage::Refresh();
-  Show(badge, GFM && GFM->completedStarLevels);
+  Show(badge, progress && progress->completedStarLevels);
 }

@@ -13,8 +13,9 @@ namespace eng {
 class TextMesh;
 }
 
-class GameFlowManager;
+class GameManager;
 class Row;
+struct ModeProgress;
 
 // What the three pages share.
 class LevelSelectionPage : public eng::Node {
@@ -23,10 +24,12 @@ class LevelSelectionPage : public eng::Node {
   // against this, whatever the number of levels in the levels file).
   static constexpr int kRows = 60, kLevels = 240, kMaxMrkvas = 720;
 
-  // Set by the scene: the rows top to bottom, the flow object, the mode's badge and the
-  // carrot counts on the page and on the main menu.
+  // Set by the scene: the rows top to bottom, the level (for the carrots just earned), the
+  // modes' progress flags, the mode's badge and the carrot counts on the page and on the main
+  // menu.
   std::vector<Row*> soManyRows;
-  GameFlowManager* GFM = nullptr;
+  GameManager* GM = nullptr;
+  ModeProgress* progress = nullptr;
   eng::Node* badge = nullptr;
   eng::TextMesh* mrkvasInMenu = nullptr;
   eng::TextMesh* mrkvasInMainMenu = nullptr;
@@ -74,15 +77,15 @@ class LockableLevelPage : public LevelSelectionPage {
   void CheckLockAndBadge();
 
  protected:
-  LockableLevelPage(int mode, int* modeMrkvas, int* nextLevel, bool GameFlowManager::*unlockFlag,
-                    bool GameFlowManager::*completedFlag)
+  LockableLevelPage(int mode, int* modeMrkvas, int* nextLevel, bool ModeProgress::*unlockFlag,
+                    bool ModeProgress::*completedFlag)
       : LevelSelectionPage(mode, modeMrkvas, nextLevel), unlockFlag_(unlockFlag), completedFlag_(completedFlag) {}
 
  private:
   void ShowLocked(bool shownLocked);
 
-  bool GameFlowManager::*const unlockFlag_;
-  bool GameFlowManager::*const completedFlag_;
+  bool ModeProgress::*const unlockFlag_;
+  bool ModeProgress::*const completedFlag_;
 };
 
 class ClassicLevelManager : public LockableLevelPage {

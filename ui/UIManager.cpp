@@ -11,10 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
-#include "flow/GameFlowManager.h"
 #include "sound/AudioManager.h"
+#include "sound/SoundSwitches.h"
 #include "ui/LocalizationManager.h"
 #include "ui/LockUnlocking.h"
+#include "ui/ModeProgress.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void UIManager::HideMenus() { ShowMenu(-1); }
 
 void UIManager::TriggerGame() {
   if (IsActive(gameUI)) {
-    GFM->GM->StopPlaying();
+    GM->StopPlaying();
     Show(gameUI, false);
     Show(gameBackground, false);
   } else {
@@ -123,7 +124,7 @@ void UIManager::TriggerGame() {
     // The result panel stays where it waits; it must be active to slide in later.
     Show(gameWon, true);
   }
-  if (Shown(pauseGame)) GFM->PauseGame(false);
+  if (Shown(pauseGame) && links.pauseGame) links.pauseGame(false);
 }
 
 // --- sound switches ------------------------------------------------------------------------
@@ -134,7 +135,7 @@ void UIManager::ShowSwitch(int button, bool on) {
 
 void UIManager::ShowLabel(int label, bool on) {
   eng::TextMesh* text = musicTextOnOff[static_cast<std::size_t>(label)];
-  if (text && GFM->LcM) text->text = on ? GFM->LcM->On : GFM->LcM->Off;
+  if (text && LcM) text->text = on ? LcM->On : LcM->Off;
 }
 
 namespace {
@@ -146,11 +147,11 @@ constexpr int kMusicLabel = 0, kSoundsLabel = 1;
 }  // namespace
 
 void UIManager::ReloadSoundStates() {
-  ShowSwitch(kMusicButton, GFM->music);
-  ShowLabel(kMusicLabel, GFM->music);
-  ShowSwitch(kSoundsButton, GFM->sounds);
-  ShowLabel(kSoundsLabel, GFM->sounds);
-  if (GFM->allSounds) {
+  ShowSwitch(kMusicButton, switches->music);
+  ShowLabel(kMusicLabel, switches->music);
+  ShowSwitch(kSoundsButton, switches->sounds);
+  ShowLabel(kSoundsLabel, switches->sounds);
+  if (switches->allSounds) {
     ShowSwitch(kAllButton, true);
   } else {
     for (int b : {kAllButton, kMusicButton, kSoundsButton}) ShowSwitch(b, false);
@@ -162,34 +163,34 @@ void UIManager::ReloadSoundStates() {
 // The sound player changes the switches (and starts or stops what they govern); the settings
 // page then shows the new states, and the switches are stored.
 void UIManager::AllSoundsTrigger() {
-  GFM->AM->SwitchAllSounds();
-  const bool on = GFM->allSounds;
+  AM->SwitchAllSounds();
+  const bool on = switches->allSounds;
   for (int b : {kAllButton, kMusicButton, kSoundsButton}) ShowSwitch(b, on);
   ShowLabel(kMusicLabel, on);
   ShowLabel(kSoundsLabel, on);
-  GFM->SaveOnlySound();
+  if (links.storeSoundSwitches) links.storeSoundSwitches();
 }
 
 // Turning one on while all sounds are off turns all sounds back on with only this one (the
 // other keeps its off look); turning the last one off turns all sounds off.
 void UIManager::MusicTrigger() {
-  GFM->AM->SwitchMusic();
-  ShowSwitch(kMusicButton, GFM->music);
-  ShowLabel(kMusicLabel, GFM->music);
-  ShowSwitch(kAllButton, GFM->allSounds);
-  GFM->SaveOnlySound();
+  AM->SwitchMusic();
+  ShowSwitch(kMusicButton, switches->music);
+  ShowLabel(kMusicLabel, switches->music);
+  ShowSwitch(kAllButton, switches->allSounds);
+  if (links.storeSoundSwitches) links.storeSoundSwitches();
 }
 
 void UIManager::SoundsTrigger() {
-  GFM->AM->SwitchSounds();
-  ShowSwitch(kSoundsButton, GFM->sounds);
-  ShowLabel(kSoundsLabel, GFM->sounds);
-  ShowSwitch(kAllButton, GFM->allSounds);
-  GFM->SaveOnlySound();
+  AM->SwitchSounds();
+  ShowSwitch(kSoundsButton, switches->sounds);
+  ShowLabel(kSoundsLabel, switches->sounds);
+  ShowSwitch(kAllButton, switches->allSounds);
+  if (links.storeSoundSwitches) links.storeSoundSwitches();
 }
 
 void UIManager::OnFocusChanged(bool hasFocus) {
-  if (GFM && GFM->AM) GFM->AM->OnApplicationFocus(hasFocus);
+  if (AM) AM->OnApplicationFocus(hasFocus);
 }
 
 // --- blocker and panels --------------------------------------------------------------------
@@ -245,13 +246,13 @@ eng::Routine UIManager::ShowHidePauseGame(bool showHide) {
 // --- mode unlocks --------------------------------------------------------------------------
 
 eng::Routine UIManager::UnlockModes() {
-  if (GFM->unlockClassicMode) {
+  if (progress->unlockClassicMode) {
     co_await classicLock->StartRoutine(classicLock->UnlockMe(), "UnlockMe");
-    GFM->unlockClassicMode = false;
+    progress->unlockClassicMode = false;
   }
-  if (GFM->unlockMovingMode) {
+  if (progress->unlockMovingMode) {
     co_await movingLock->StartRoutine(movingLock->UnlockMe(), "UnlockMe");
-    GFM->unlockMovingMode = false;
+    progress->unlockMovingMode = false;
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,13 @@ class TextMesh;
 }  // namespace eng
 
 class CompleteMrkva;
-class GameFlowManager;
+class AudioManager;
+class GameManager;
+class HintsManager;
+class LoadedLevelManager;
+class LocalizationManager;
+struct ModeProgress;
+struct SoundSwitches;
 class LockUnlocking;
 
 class UIManager : public eng::Node {
@@ -55,7 +62,22 @@ class UIManager : public eng::Node {
   eng::Sprite *nextSpr = nullptr, *restartSpr = nullptr;
   eng::Button* hintsWonPanel = nullptr;
   eng::Node* buttonsBlocker = nullptr;
-  GameFlowManager* GFM = nullptr;
+
+  // --- what the interface shows and who it tells, set by the scene ------------------------
+  // The level in play and its loaded record, the hints, the texts and the sound player.
+  GameManager* GM = nullptr;
+  LoadedLevelManager* LLM = nullptr;
+  HintsManager* HM = nullptr;
+  LocalizationManager* LcM = nullptr;
+  AudioManager* AM = nullptr;
+  // The player's sound switches and the modes' progress flags, as the flow keeps them.
+  SoundSwitches* switches = nullptr;
+  ModeProgress* progress = nullptr;
+  // What the interface asks of the flow: resume a paused level, store the sound switches.
+  struct Links {
+    std::function<void(bool)> pauseGame;
+    std::function<void()> storeSoundSwitches;
+  } links;
 
   // Resting places of the logo and the mode buttons after their entrance (the screen layout
   // rewrites logoPos), and the starting places of the sliding panels' backgrounds.

@@ -10,20 +10,21 @@
 #include "board/LoadedLevelManager.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
-#include "flow/GameFlowManager.h"
 #include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ModeProgress.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 using eng::Vec3;
 
-constexpr int kYummy = 1, kMoving = 2;
+using modes::kClassic, modes::kYummy, modes::kMoving;
 constexpr Vec3 kCentre{0, 0, 0};
 constexpr Vec3 kLeft{-12, 0, 0}, kRight{12, 0, 0};
 // Where the home button sits on the result panel: on the right beside the others.
@@ -65,20 +66,20 @@ eng::Routine Approach(eng::Node* object, Vec3 target) {
 }  // namespace
 
 void UIManager::SetAllLevelTexts() {
-  const GameManager& GM = *GFM->GM;
-  const LoadedLevelManager& LLM = *GFM->LLM;
+  const GameManager& GM = *this->GM;
+  const LoadedLevelManager& LLM = *this->LLM;
   const int type = GM.typeOfThisLevel;
   SetButtonEnabled(restartGameBtn, restartGameSpr, true);
   RefreshHintsCount();
-  if (type == kYummy) {
+  if (GM.Rules().carrotsOnBoard) {
     for (eng::TextMesh* t : {movesCountText, targetMovesText, bestMovesText}) SetText(t, stringsUsedInUI[0]);
   } else {
     RefreshMovesCount();
-    SetText(targetMovesText, GFM->LcM->Number(LLM.movesForThreeStars));
-    SetText(bestMovesText, GFM->LcM->Number(LLM.bestMoves));
+    SetText(targetMovesText, LcM->Number(LLM.movesForThreeStars));
+    SetText(bestMovesText, LcM->Number(LLM.bestMoves));
   }
-  SetText(levelNumText, GFM->LcM->Number(GM.thisLevelID + 1));
-  SetButtonEnabled(fasterBtn, fasterSpr, type == kMoving);
+  SetText(levelNumText, LcM->Number(GM.thisLevelID + 1));
+  SetButtonEnabled(fasterBtn, fasterSpr, GM.Rules().runnerWalksDuringPlay);
   if (type >= 0 && type < static_cast<int>(topPanels.size())) {
     for (std::size_t i = 0; i < topPanels.size(); ++i) Show(topPanels[i], static_cast<int>(i) == type);
   }
@@ -87,18 +88,18 @@ void UIManager::SetAllLevelTexts() {
 }
 
 void UIManager::RefreshMovesCount() {
-  SetText(movesCountText, GFM->LcM->Number(static_cast<long long>(GFM->GM->movesHistory.size())));
+  SetText(movesCountText, LcM->Number(static_cast<long long>(GM->movesHistory.size())));
 }
 
 void UIManager::RefreshHintsCount() {
-  const HintsManager& HM = *GFM->HM;
-  const GameManager& GM = *GFM->GM;
+  const HintsManager& HM = *this->HM;
+  const GameManager& GM = *this->GM;
   SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
-  SetButtonEnabled(stepBackBtn, stepBackSpr, GM.typeOfThisLevel != kMoving);
-  const std::string& hint = GFM->LcM->Hint;
-  const std::string count = GFM->LcM->Number(HM.currentHintCount);
+  SetButtonEnabled(stepBackBtn, stepBackSpr, !GM.Rules().runnerWalksDuringPlay);
+  const std::string& hint = LcM->Hint;
+  const std::string count = LcM->Number(HM.currentHintCount);
   SetText(hintsGameText, hint + stringsUsedInUI[1] + count + stringsUsedInUI[3] +
-                             GFM->LcM->Number(HM.maximumHintCount) + stringsUsedInUI[2]);
+                             LcM->Number(HM.maximumHintCount) + stringsUsedInUI[2]);
   SetText(hintsTextWonPanel, hint + stringsUsedInUI[1] + count + stringsUsedInUI[2]);
 }
 
@@ -122,8 +123,8 @@ eng::Routine UIManager::AnimGoOrComplCoroutine(bool go) {
 }
 
 eng::Routine UIManager::ShowGameWon() {
-  GameManager& GM = *GFM->GM;
-  const LocalizationManager& LcM = *GFM->LcM;
+  GameManager& GM = *this->GM;
+  const LocalizationManager& LcM = *this->LcM;
   Show(buttonsBlocker, true);
   Show(home, false);
   home->localPosition = kHomeRight;
@@ -134,11 +135,11 @@ eng::Routine UIManager::ShowGameWon() {
   SetButtonEnabled(restart, restartSpr, true);
 
   SetText(wonPanelHeader, LcM.LevelComplete);
-  if (GM.typeOfThisLevel == kYummy) {
+  if (GM.Rules().carrotsOnBoard) {
     SetText(solvedInText, LcM.Level + " " + LcM.Number(GM.thisLevelID + 1) + " " + LcM._completed);
     SetText(targetBestText, LcM.CollectedStars + ": " + LcM.Number(GM.collectedStars));
   } else {
-    const LoadedLevelManager& LLM = *GFM->LLM;
+    const LoadedLevelManager& LLM = *this->LLM;
     const auto moves = static_cast<long long>(GM.movesHistory.size());
     SetText(solvedInText, LcM.SolvedInMoves + " " + LcM.Number(moves) + " " + LcM.MovesWord(moves));
     SetText(targetBestText, LcM.Target + ": " + LcM.Number(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
@@ -148,19 +149,19 @@ eng::Routine UIManager::ShowGameWon() {
     Show(next, false);
     Show(home, true);
   }
-  const bool unlockDue = GFM->unlockClassicMode || GFM->unlockMovingMode;
+  const bool unlockDue = progress->unlockClassicMode || progress->unlockMovingMode;
   if (unlockDue) StartRoutine(ForcePlayerToGoToMenuAndSeeSomeShit(), "ForcePlayerHome");
 
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(buttonsBlocker, false);
   Show(GM.panelBlockingButtons, false);
-  if (GFM->unlockClassicMode || GFM->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
+  if (progress->unlockClassicMode || progress->unlockMovingMode) co_await StartRoutine(MoveWithCursor(), "MoveWithCursor");
 }
 
 eng::Routine UIManager::ShowGameLost() {
-  GameManager& GM = *GFM->GM;
-  const LocalizationManager& LcM = *GFM->LcM;
+  GameManager& GM = *this->GM;
+  const LocalizationManager& LcM = *this->LcM;
   GM.HideHint();
   Show(home, false);
   Show(levels, true);
@@ -176,8 +177,8 @@ eng::Routine UIManager::ShowGameLost() {
 }
 
 eng::Routine UIManager::ShowMrkvas() {
-  const int collected = GFM->GM->collectedStars;
-  GFM->AM->PlayAudioClip(collected + kResultClipBase);
+  const int collected = GM->collectedStars;
+  AM->PlayAudioClip(collected + kResultClipBase);
   for (int i = 0; i < IconCount(collected); ++i) {
     CompleteMrkva* mrkva = wonMrkvas[static_cast<std::size_t>(i)];
     if (mrkva) {
@@ -205,7 +206,7 @@ eng::Routine UIManager::HideGameWon() {
   // A panel still coming in stops coming (its slide goes with it), or it would end up over
   // whatever comes next.
   StopRoutine("ShowGameWon");
-  GFM->GM->HideHint();
+  GM->HideHint();
   co_await StartRoutine(SlideGameWon(false), "SlideGameWon");
   for (CompleteMrkva* mrkva : wonMrkvas) Show(mrkva, false);
 }
@@ -215,7 +216,7 @@ void UIManager::HideGameShowMenu() {
   Show(cursor, false);
   TriggerGame();
   ShowMenu(kHome);
-  if (GFM->unlockClassicMode || GFM->unlockMovingMode) StartRoutine(UnlockModes(), "UnlockModes");
+  if (progress->unlockClassicMode || progress->unlockMovingMode) StartRoutine(UnlockModes(), "UnlockModes");
 }
 
 eng::Routine UIManager::MoveWithCursor() {

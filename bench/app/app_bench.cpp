@@ -78,7 +78,7 @@ struct Game {
     button.mode = mode;
     button.id = number;
     scene.flow.GFM->LoadLevel(button);
-    for (int i = 0; i < 600 && scene.board.GM->standIns.overlayOn; ++i) backend.RunFrame();
+    for (int i = 0; i < 600 && scene.board.GM->counts.overlayOn; ++i) backend.RunFrame();
     backend.RunFrames(120);
     return scene.board.GM->playing;
   }

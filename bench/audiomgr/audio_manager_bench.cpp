@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/RecordingAudio.h"
-#include "flow/GameFlowManager.h"
 #include "sound/AudioManager.h"
+#include "sound/SoundSwitches.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ struct Player {
     am.musicClips = {audio.AddClip("song1", 1.0f), audio.AddClip("song2", 0.75f)};
     for (int& clip : am.audioClips) clip = audio.AddClip("effect", 0.3f);
     am.musicSource->SetClip(am.musicClips[0]);
-    am.GFM = &flow;
+    am.switches = &flow;
     engine.scene.FinishLoading();
     am.StartRoutine(am.InitializeSoundsAndMusic(), "InitializeSoundsAndMusic");
   }
   eng::RecordingAudio audio;
   eng::Engine engine;
-  GameFlowManager flow;  // for its switches only; kept out of the scene
+  SoundSwitches flow;
   AudioManager& am = engine.scene.Create<AudioManager>(nullptr, "AudioManager", &audio, engine.random);
 };
 

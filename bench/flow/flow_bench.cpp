@@ -12,6 +12,7 @@
 #include "../engine/AllocationCounter.h"
 #include "board/GameManager.h"
 #include "data/LevelManager.h"
+#include "data/Modes.h"
 #include "data/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -96,7 +97,7 @@ void BM_RecordWinAndReloadMenus(benchmark::State& state) {
   GM.thisLevelID = 0;
   GM.collectedStars = 3;
   for (auto _ : state) {
-    const eng::RoutineHandle record = GFM.StartRoutine(GFM.SaveStar(), "SaveStar");
+    const eng::RoutineHandle record = GFM.StartRoutine(GFM.SaveResult(modes::kYummy), "SaveResult");
     while (record.IsRunning()) game.engine.RunFrame(kFrame);
     const eng::RoutineHandle reload = GFM.StartRoutine(GFM.ReloadLevelMenus(), "ReloadLevelMenus");
     while (reload.IsRunning()) game.engine.RunFrame(kFrame);

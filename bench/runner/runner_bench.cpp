@@ -75,7 +75,7 @@ struct WalkingGame {
     // The same lilies every time: each walk then meets the scene exactly as the last one did.
     engine.random.InitState(1);
     game.flow.GFM->LoadLevel(*button);
-    FramesUntil([this] { return !GM().standIns.overlayOn; });
+    FramesUntil([this] { return !GM().counts.overlayOn; });
     for (const MovesHistory& m : game.flow.HM->classicHintList[kLevel - 1].moves) {
       GM().FindGameObjectFromID(m.id)->MoveMe(kSlides[m.move], true, &GM());
       FramesUntil([this] { return !GM().TileSliding(); });

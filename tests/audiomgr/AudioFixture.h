@@ -1,7 +1,6 @@
 // A sound player on the headless engine: recorded channels, short made-up clips (so a song's
-// plays take a second, not a minute), the flow object's switches, and helpers that step the
-// 1/60 s frame loop and sample what the music channel does each frame. The flow object is
-// there only for its switches: it stays out of the scene, so its start-up never runs.
+// plays take a second, not a minute), the player's sound switches, and helpers that step the
+// 1/60 s frame loop and sample what the music channel does each frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/headless/RecordingAudio.h"
-#include "flow/GameFlowManager.h"
+#include "sound/SoundSwitches.h"
 #include "sound/AudioManager.h"
 
 // The music channel as it stood at the end of one frame.
@@ -41,7 +40,7 @@ class AudioFixture : public ::testing::Test {
     }
     am.musicSource->SetClip(song1);
     am.buttonsSource->SetClip(audio.AddClip("click", 0.1f));
-    am.GFM = &flow;
+    am.switches = &flow;
     engine.scene.FinishLoading();
   }
   ~AudioFixture() override { eng::RemoveLogListener(listener_); }
@@ -87,7 +86,7 @@ class AudioFixture : public ::testing::Test {
   // Declared before the engine: the channels outlive the scene that uses them.
   eng::RecordingAudio audio;
   eng::Engine engine;
-  GameFlowManager flow;
+  SoundSwitches flow;
   AudioManager& am = engine.scene.Create<AudioManager>(nullptr, "AudioManager", &audio, engine.random);
   int song1 = -1, song2 = -1;
   std::vector<std::string> logged;

@@ -102,8 +102,8 @@ void BoardFixture::SetLevels(int mode, const std::vector<std::string>& lines) {
 
 void BoardFixture::StartLevel(int mode, int number) {
   board.GM->InitiateLevel(mode, number);
-  for (int i = 0; i < 200 && board.GM->standIns.overlayOn; ++i) Step();
-  ASSERT_FALSE(board.GM->standIns.overlayOn) << "the level's start-up did not end";
+  for (int i = 0; i < 200 && board.GM->counts.overlayOn; ++i) Step();
+  ASSERT_FALSE(board.GM->counts.overlayOn) << "the level's start-up did not end";
   Settle();
 }
 

@@ -68,7 +68,8 @@ TEST_F(RunnerWalkTest, ARingOfCornersAroundTheRunnerComesBackAndFails) {
   SetLevels(0, {LevelLine(0, 4, kRing)});
   StartLevel(0, 1);
   GameManager& GM = *board.GM;
-  GM.standIns.touchingTiles = {At(1, 1)};
+  std::vector<Tiles*> touching = {At(1, 1)};
+  GM.runnerTouchingTiles = &touching;
   At(1, 1)->usedExit = 0;  // entered from above by an earlier walk: it goes on to the right
   EXPECT_FALSE(GM.PathFinder());
   EXPECT_EQ(GM.firstRef, At(1, 1));
@@ -88,7 +89,8 @@ TEST_F(RunnerWalkTest, TheWalkResumesOnTheRunnersTileAwayFromItsUsedExit) {
   EXPECT_EQ(At(1, 3)->usedExit, 3);
 
   // The runner stands on the straight; a non-tile contact ahead of it is passed over.
-  GM.standIns.touchingTiles = {nullptr, At(1, 3)};
+  const std::vector<Tiles*> touching = {nullptr, At(1, 3)};
+  GM.runnerTouchingTiles = &touching;
   EXPECT_TRUE(GM.PathFinder());
   EXPECT_EQ(GM.firstRef, At(1, 3));
   EXPECT_EQ(GM.pathCount, 3);

@@ -64,7 +64,7 @@ TEST_P(BoardScreenshotTest, TilesStandInTheirCellsAfterRising) {
   else classic.emplace_back(line);
 
   board.GM->InitiateLevel(s.mode, 1);
-  for (int i = 0; i < 200 && board.GM->standIns.overlayOn; ++i) backend.RunFrame();
+  for (int i = 0; i < 200 && board.GM->counts.overlayOn; ++i) backend.RunFrame();
   backend.RunFrames(10);
   for (int x = 0; x < s.size; ++x)
     for (int y = 0; y < s.size; ++y)

@@ -95,7 +95,7 @@ TEST_P(SwipeTest, OneFinger) {
     EXPECT_EQ(history[0].move, c.move);
     const tiles::Cell to = tiles::Neighbour({c.x, c.y}, c.move);
     expected[touched] = {to.x, to.y};
-    EXPECT_EQ(board.GM->standIns.movesCountShown, 1);
+    EXPECT_EQ(board.GM->counts.movesCountShown, 1);
   }
   EXPECT_EQ(Layout(), expected);
   CheckInvariants();
@@ -113,7 +113,7 @@ TEST_F(SwipeFlowTest, AMoveThatCompletesThePathWinsAtOnce) {
   StartLevel(0, 1);
   Swipe(1, 2, {{0, 0.4f}, {0, 1.0f}, {0, 1.2f}});
   Settle();
-  EXPECT_EQ(board.GM->standIns.levelsWon, 1);
+  EXPECT_EQ(board.GM->counts.levelsWon, 1);
   EXPECT_FALSE(board.GM->playing);
   EXPECT_EQ(board.GM->pathCount, 3);
   EXPECT_FALSE(At(1, 3)->playing) << "a won board takes no more moves";
@@ -126,11 +126,11 @@ TEST_F(SwipeFlowTest, AMoveThatCompletesThePathWinsAtOnce) {
 TEST_F(SwipeFlowTest, YummyLevelsRecordMovesButShowNoCount) {
   SetLevels(1, {LevelLine(1, 4, kBoard4)});
   StartLevel(1, 1);
-  const int shown = board.GM->standIns.movesCountShown;
+  const int shown = board.GM->counts.movesCountShown;
   Swipe(0, 2, {{0.4f, 0}, {1.0f, 0}, {1.2f, 0}});
   Settle();
   EXPECT_EQ(board.GM->movesHistory.size(), 1u);
-  EXPECT_EQ(board.GM->standIns.movesCountShown, shown);
+  EXPECT_EQ(board.GM->counts.movesCountShown, shown);
 }
 
 TEST_F(SwipeFlowTest, ATouchDuringASlideIsIgnored) {

@@ -27,7 +27,7 @@ class UndoTest : public BoardFixture {
     board.GM->BackupFromMove();
     Settle();
   }
-  int Shown() const { return board.GM->standIns.movesCountShown; }
+  int Shown() const { return board.GM->counts.movesCountShown; }
 };
 
 TEST_F(UndoTest, ThreeMovesAndThreeUndosRestoreTheStartingLayout) {
@@ -77,9 +77,9 @@ TEST_F(UndoTest, NoUndoStartsWhileATileSlides) {
 
 TEST_F(UndoTest, WithNothingToUndoNothingSlidesOrSounds) {
   StartLevel(0, 1);
-  const int sounds = board.GM->standIns.tileSwipeSounds;
+  const int sounds = board.GM->counts.tileSwipeSounds;
   Undo();
-  EXPECT_EQ(board.GM->standIns.tileSwipeSounds, sounds);
+  EXPECT_EQ(board.GM->counts.tileSwipeSounds, sounds);
   EXPECT_EQ(At(0, 2)->gameId, 4);
 }
 
@@ -133,9 +133,9 @@ TEST_F(UndoTest, TheRunnersFailureSendsTheDraggedTileBack) {
   GameManager& GM = *board.GM;
   const eng::Vec2 from = Hold(0, 2, {{0.35f, 0}, {0.65f, 0}});
   ASSERT_GT(At(0, 2)->localPosition.x, 0.2f);
-  GM.standIns.revertMoveInMovingMode = true;
+  GM.revertMoveInMovingMode = true;
   Step();
-  EXPECT_FALSE(GM.standIns.revertMoveInMovingMode);
+  EXPECT_FALSE(GM.revertMoveInMovingMode);
   EXPECT_FALSE(board.swipe->check);
   Settle();
   EXPECT_FLOAT_EQ(At(0, 2)->localPosition.x, 0);
@@ -146,11 +146,11 @@ TEST_F(UndoTest, TheRunnersFailureSendsTheDraggedTileBack) {
 
   // With no finger on the screen the flag waits; a committed move is not undone by it.
   Move(0, 2, Side::Right);
-  GM.standIns.revertMoveInMovingMode = true;
+  GM.revertMoveInMovingMode = true;
   Step();
-  EXPECT_TRUE(GM.standIns.revertMoveInMovingMode);
+  EXPECT_TRUE(GM.revertMoveInMovingMode);
   Down(CellWorld(2, 0));  // water
-  EXPECT_FALSE(GM.standIns.revertMoveInMovingMode);
+  EXPECT_FALSE(GM.revertMoveInMovingMode);
   Up(CellWorld(2, 0));
   Settle();
   EXPECT_EQ(GM.movesHistory.size(), 1u);

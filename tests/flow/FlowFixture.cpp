@@ -156,7 +156,7 @@ void FlowFixture::OpenLevel(int mode, int number) {
   button.mode = mode;
   button.id = number;
   flow.GFM->LoadLevel(button);
-  StepUntil([this] { return !board.GM->standIns.overlayOn; }, 300, "the level's start-up");
+  StepUntil([this] { return !board.GM->counts.overlayOn; }, 300, "the level's start-up");
   Settle();
 }
 

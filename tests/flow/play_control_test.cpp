@@ -116,7 +116,7 @@ TEST_F(PlayControlTest, TheFreeHintOfAModesFirstLevelCostsNothingAndWinsWithItsT
     EXPECT_EQ(GM.move.id, tile);
     SwipeTile(tile, side);
   }
-  StepUntil([&] { return GM.standIns.levelsWon == 1; }, 30, "the win");
+  StepUntil([&] { return GM.counts.levelsWon == 1; }, 30, "the win");
   EXPECT_FALSE(GM.enabledHint);
   EXPECT_FALSE(GM.hand->activeSelf());
   AwaitWonPanel();
@@ -170,7 +170,7 @@ TEST_F(PlayControlTest, AWrongMoveDuringAHintSlidesBackAndLeavesTheCounter) {
 
   SwipeTile(10, 1);  // the hint asks for tile 5 up
   EXPECT_TRUE(GM.movesHistory.empty());
-  EXPECT_EQ(GM.standIns.movesCountShown, 0);
+  EXPECT_EQ(GM.counts.movesCountShown, 0);
   Settle();
   EXPECT_EQ(GM.FindGameObjectFromID(10)->localPosition, tileAt) << "the tile slid back";
   EXPECT_EQ(GM.selector->localPosition, selectorAt);
@@ -182,12 +182,12 @@ TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNex
   BuyHintOn(kMoving, 2);
   GameManager& GM = *board.GM;
   Step(60);
-  EXPECT_EQ(GM.standIns.runnerTilesAskedByHints, 0) << "the runner waits for the first move";
+  EXPECT_EQ(GM.counts.runnerTilesAskedByHints, 0) << "the runner waits for the first move";
   EXPECT_EQ(runner.bunny->tileProgress, 0);
   EXPECT_FALSE(runner.bunny->moving);
 
   SwipeTile(7, 0);
-  StepUntil([&] { return GM.standIns.runnerTilesAskedByHints == 2; }, 10, "the wait for the runner");
+  StepUntil([&] { return GM.counts.runnerTilesAskedByHints == 2; }, 10, "the wait for the runner");
   EXPECT_FALSE(GM.selector->activeSelf()) << "no target while the runner walks";
   StepUntil([&] { return GM.hand->activeSelf(); }, 120, "the second move shown");
   EXPECT_TRUE(GM.selector->activeSelf());
@@ -198,7 +198,7 @@ TEST_F(PlayControlTest, AMovingHintMovesWaitsTwoTilesForTheRunnerThenShowsTheNex
 
   SwipeTile(8, 0);
   AwaitWonPanel();
-  EXPECT_EQ(GM.standIns.levelsFailed, 0);
+  EXPECT_EQ(GM.counts.levelsFailed, 0);
   EXPECT_EQ(SaveOnDisk().movingLevelsSave[1].moves, 2);
 }
 
@@ -210,7 +210,7 @@ TEST_F(PlayControlTest, TheNextButtonAfterLevelSevenStartsLevelEight) {
   for (const auto& [tile, side] : {std::pair{5, 0}, std::pair{10, 0}, std::pair{10, 0}}) SwipeTile(tile, side);
   AwaitWonPanel();
   Tap(flow.nextButton);
-  StepUntil([&] { return GM.thisLevelID == 7 && !GM.standIns.overlayOn; }, 300, "level 8 started");
+  StepUntil([&] { return GM.thisLevelID == 7 && !GM.counts.overlayOn; }, 300, "level 8 started");
   EXPECT_EQ(GM.typeOfThisLevel, kClassic);
   EXPECT_TRUE(GM.playing);
   EXPECT_TRUE(GM.movesHistory.empty());

@@ -2,7 +2,7 @@
 // totals, and the mode unlock rule.
 #include <gtest/gtest.h>
 
-#include "flow/ModeLock.h"
+#include "ui/ModeLock.h"
 #include "flow/ResultRecording.h"
 
 namespace {
@@ -63,15 +63,15 @@ TEST(ResultRecording, ReplaysKeepTheBetterResultAndTheTotalMatchesTheEntries) {
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.name);
     Save s = SaveWithLevels(3);
-    const ModeSaveFields& f = *SaveFieldsOf(c.type);
+    const Mode& f = *modes::Find(c.type);
     (s.*f.levels)[0] = c.before;
     (s.*f.levels)[1].locked = 0;
-    s.*f.total = c.before.mrkvas;
-    s.*f.next = 2;
+    s.*f.totalCarrots = c.before.mrkvas;
+    s.*f.nextLevel = 2;
     const int best = Record(s, {c.type, 0, c.moves, c.stars});
     EXPECT_EQ((s.*f.levels)[0], c.after);
-    EXPECT_EQ(s.*f.total, c.totalAfter);
-    EXPECT_EQ(s.*f.next, 2) << "replaying an earlier level never moves the next-level field";
+    EXPECT_EQ(s.*f.totalCarrots, c.totalAfter);
+    EXPECT_EQ(s.*f.nextLevel, 2) << "replaying an earlier level never moves the next-level field";
     EXPECT_EQ(best, c.after.moves);
   }
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "board/GameManager.h"
+#include "board/LevelHost.h"
+#include "sound/SoundSwitches.h"
 #include "board/LoadedLevelManager.h"
 #include "board/SwipeManager.h"
 #include "data/HintsManager.h"
@@ -122,8 +124,11 @@ TEST_F(MainSceneTest, HoldsOneOfEachManagerAndEveryReferenceReachesThatOne) {
       {"GFM.AM", GFM->AM, game.flow.AM},       {"GFM.LLM", GFM->LLM, game.board.LLM},
       {"GFM.CLM", GFM->CLM, game.flow.CLM},    {"GFM.YLM", GFM->YLM, game.flow.YLM},
       {"GFM.MLM", GFM->MLM, game.flow.MLM},    {"GFM.gameParent", GFM->gameParent, game.gameParent},
-      {"GM.GFM", game.board.GM->GFM, GFM},     {"AM.GFM", game.flow.AM->GFM, GFM},
-      {"UIM.GFM", game.flow.UIM->GFM, GFM},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
+      {"GM.host", game.board.GM->host, static_cast<const LevelHost*>(&GFM->levelHost)},
+      {"GM.HM", game.board.GM->HM, game.flow.HM},     {"AM.switches", game.flow.AM->switches, static_cast<const SoundSwitches*>(GFM)},
+      {"UIM.GM", game.flow.UIM->GM, game.board.GM},
+      {"UIM.HM", game.flow.UIM->HM, game.flow.HM},
+      {"UIM.switches", game.flow.UIM->switches, static_cast<const SoundSwitches*>(GFM)},    {"GFM.splashScreen", GFM->splashScreen, game.flow.splash},
       {"GM.bunnyScript", game.board.GM->bunnyScript, game.runner.bunny},
       {"GM.SplineM", game.board.GM->SplineM, game.runner.spline},
   };

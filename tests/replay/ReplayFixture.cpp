@@ -143,16 +143,16 @@ LevelUnderTest ReplayFixture::Describe(int mode, int number) const {
 bool ReplayFixture::AwaitLevelStart(int number) {
   GameManager& GM = *board.GM;
   const bool started =
-      StepUntil([&] { return GM.thisLevelID == number - 1 && GM.playing && !GM.standIns.overlayOn; }, kStartFrames) &&
+      StepUntil([&] { return GM.thisLevelID == number - 1 && GM.playing && !GM.counts.overlayOn; }, kStartFrames) &&
       Settle();
-  wonBefore_ = GM.standIns.levelsWon;
-  lostBefore_ = GM.standIns.levelsFailed;
+  wonBefore_ = GM.counts.levelsWon;
+  lostBefore_ = GM.counts.levelsFailed;
   return started;
 }
 
-int ReplayFixture::Won() const { return board.GM->standIns.levelsWon - wonBefore_; }
+int ReplayFixture::Won() const { return board.GM->counts.levelsWon - wonBefore_; }
 
-int ReplayFixture::Lost() const { return board.GM->standIns.levelsFailed - lostBefore_; }
+int ReplayFixture::Lost() const { return board.GM->counts.levelsFailed - lostBefore_; }
 
 std::string ReplayFixture::OpenFirstLevel(int mode) {
   LevelSelectionButton& button = engine.scene.Create<LevelSelectionButton>(nullptr, "LevelButton");

@@ -115,7 +115,7 @@ void RunnerFixture::OpenLevel(int mode, int number) {
   levelButton->mode = mode;
   levelButton->id = number;
   flow.GFM->LoadLevel(*levelButton);
-  StepUntil([this] { return !GM().standIns.overlayOn; }, 300, "the level's start-up");
+  StepUntil([this] { return !GM().counts.overlayOn; }, 300, "the level's start-up");
 }
 
 Tiles& RunnerFixture::TileNumber(int gameId) const {

@@ -133,7 +133,7 @@ TEST_P(CarrotsByMoves, TheMoveCountFixesTheCarrotsThatAreRecorded) {
   const OneSaveLevel& saved = SaveManager::ReturnSaveFile().classicLevelsSave[1];
   EXPECT_EQ(saved.mrkvas, c.carrots);
   EXPECT_EQ(saved.moves, moves);
-  EXPECT_FALSE(GM().standIns.overlayOn);
+  EXPECT_FALSE(GM().counts.overlayOn);
 }
 
 // Three carrots up to 8 moves, two up to 11, then one; undone moves do not count.

@@ -133,7 +133,7 @@ TEST_F(RunnerLooks, AMovingHintsStepsTakeTheRunnerFromTheMiddleOfOneTileToTheMid
   EXPECT_LT(B().progress, 0.5f + step) << "the last step stops at the middle of its tile";
   const eng::Vec3 middle = runner.spline->GetPoint(0.5f, 2);
   EXPECT_LT((B().position().xy() - middle.xy()).Length(), 0.15f);
-  StepUntil([this] { return GM().standIns.levelsWon == 1; }, 60, "the hint ending on a complete path");
+  StepUntil([this] { return GM().counts.levelsWon == 1; }, 60, "the hint ending on a complete path");
 }
 
 }  // namespace

@@ -84,10 +84,10 @@ TEST_F(MovingLevel, APathCompletedAheadOfTheWalkingRunnerWinsAtItsOwnPace) {
   OpenAndWaitForTheWalk(kSixTilesLevel);
   ASSERT_EQ(B().tileProgress, 0);
   SwipeTile(kMovableStraight, kUp);
-  EXPECT_EQ(GM().standIns.levelsWon, 1);
+  EXPECT_EQ(GM().counts.levelsWon, 1);
   EXPECT_FLOAT_EQ(B().duration, 0.28f);
   StepUntil([this] { return UIManager::Shown(flow.UIM->gameWon); }, 600, "the won panel");
-  EXPECT_EQ(GM().standIns.levelsFailed, 0);
+  EXPECT_EQ(GM().counts.levelsFailed, 0);
   EXPECT_EQ(runner.spline->ReturnCount(), 6);
   EXPECT_TRUE(runner.spline->tilesCreatingSpline.back()->CompareTag("end"));
   EXPECT_EQ(GM().collectedStars, 3) << "one move";
@@ -105,7 +105,7 @@ TEST_F(MovingLevel, ATileSlidAwayAheadOfTheRunnerLeavesTheCurveAndTheWalkEndsInT
   EXPECT_TRUE(runner.spline->direction[0]);
   EXPECT_TRUE(runner.spline->direction[1]);
   const std::size_t from = RecordCount();
-  StepUntil([this] { return GM().standIns.levelsFailed == 1; }, 300, "the failure");
+  StepUntil([this] { return GM().counts.levelsFailed == 1; }, 300, "the failure");
   const std::vector<std::string> effects = EffectsSince(from);
   ASSERT_FALSE(effects.empty());
   EXPECT_EQ(effects.front().substr(0, 6), "splash") << "it ran into the water";
@@ -132,13 +132,13 @@ TEST_P(RunnerFailure, TheRunnerExplodesTheBoardFreezesAndTheDraggedTileSlidesBac
   StepUntil([this] { return !GM().playing; }, 300, "the runner's failure");
   Step(2);  // the swipe handler acts on the failure with the finger still down
 
-  EXPECT_FALSE(flow.GFM->revertMoveInMovingMode) << "the swipe handler took it";
+  EXPECT_FALSE(GM().revertMoveInMovingMode) << "the swipe handler took it";
   Settle();
   EXPECT_EQ(TileNumber(kShuttle).localPosition, shuttleAt) << "the dragged tile slid back";
   EXPECT_TRUE(GM().movesHistory.empty());
   for (int id : {kShuttle, kMovableStraight}) EXPECT_FALSE(TileNumber(id).playing) << "tile " << id;
   Release();
-  StepUntil([this] { return GM().standIns.levelsFailed == 1; }, 120, "the lost panel");
+  StepUntil([this] { return GM().counts.levelsFailed == 1; }, 120, "the lost panel");
   const std::vector<std::string> effects = EffectsSince(from);
   ASSERT_FALSE(effects.empty());
   EXPECT_EQ(effects.front().substr(0, 6), c.waterOrTile ? "splash" : "thud");

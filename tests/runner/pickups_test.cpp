@@ -53,7 +53,7 @@ TEST_F(GoalMarker, TheBonusHintMarkerStaysUntilTheMouthTouchesItAndThatTouchAwar
   WalkToTheEnd([] {});
   StepUntil([this] { return UIManager::Shown(flow.UIM->gameWon); }, 300, "the won panel");
   flow.GFM->LoadNextLevel();
-  StepUntil([this] { return GM().thisLevelID == 9 && !GM().standIns.overlayOn; }, 300, "level 10 started");
+  StepUntil([this] { return GM().thisLevelID == 9 && !GM().counts.overlayOn; }, 300, "level 10 started");
 
   ASSERT_TRUE(GM().containsHint);
   EXPECT_EQ(runner.target->mainSprite->spriteId, TargetScript::kBonusHintLook);

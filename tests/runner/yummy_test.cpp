@@ -37,15 +37,15 @@ TEST_F(YummyLevel, CarrotsOnThePathAreEatenOnTheWalkAndFourEatenRecordThree) {
   for (int id : {1, kMovableStraight, 7}) EXPECT_FALSE(CarrotOf(id).activeSelf()) << "carrot of tile " << id;
   EXPECT_EQ(GM().collectedStars, 3);
   EXPECT_EQ(SaveManager::ReturnSaveFile().yummyLevelsSave[1].mrkvas, 3);
-  EXPECT_EQ(GM().standIns.levelsFailed, 0);
+  EXPECT_EQ(GM().counts.levelsFailed, 0);
 }
 
 TEST_F(YummyLevel, AWalkThatEatsNoCarrotLosesAlthoughThePathIsComplete) {
   StartGame();
   OpenLevel(kYummy, 3);
   CompletePath();
-  EXPECT_EQ(GM().standIns.levelsWon, 1);
-  EXPECT_EQ(GM().standIns.levelsFailed, 1);
+  EXPECT_EQ(GM().counts.levelsWon, 1);
+  EXPECT_EQ(GM().counts.levelsFailed, 1);
   EXPECT_FALSE(GM().playing);
   for (int id : {kBesidePath, kShuttle}) {
     EXPECT_TRUE(CarrotOf(id).activeSelf()) << "the carrot beside the path of tile " << id;

@@ -93,7 +93,7 @@ void Invariants::CheckMoves(std::vector<std::string>& out, bool settled) {
   if (GM.movesHistory.empty()) {
     built_ = now;
     haveBuilt_ = true;
-    winsAtBuild_ = GM.standIns.levelsWon;
+    winsAtBuild_ = GM.counts.levelsWon;
   } else if (haveBuilt_) {
     std::map<int, tiles::Cell> replayed = built_;
     for (const MovesHistory& m : GM.movesHistory) {
@@ -136,11 +136,11 @@ void Invariants::CheckProgress(std::vector<std::string>& out) {
   const GameManager& GM = *scene_.board.GM;
   const Save& save = SaveManager::ReturnSaveFile();
   const int carrots = SavedCarrots(save);
-  if (savedCarrots_ >= 0 && carrots > savedCarrots_ && GM.standIns.levelsWon == winsAtBuild_)
+  if (savedCarrots_ >= 0 && carrots > savedCarrots_ && GM.counts.levelsWon == winsAtBuild_)
     out.push_back("the save gained carrots in an attempt that was never won");
   savedCarrots_ = carrots;
   const UIManager& UIM = *scene_.flow.UIM;
-  if (UIManager::Shown(UIM.gameWon) && GM.standIns.levelsWon > winsAtBuild_ && GM.collectedStars > 0) {
+  if (UIManager::Shown(UIM.gameWon) && GM.counts.levelsWon > winsAtBuild_ && GM.collectedStars > 0) {
     const std::vector<OneSaveLevel>& levels = SavedLevels(save, GM.typeOfThisLevel);
     const std::size_t i = static_cast<std::size_t>(GM.thisLevelID);
     if (i < levels.size() && levels[i].mrkvas < GM.collectedStars)
@@ -217,7 +217,7 @@ bool PlayFixture::OpenLevel(int mode, int number) {
   button.mode = mode;
   button.id = number;
   GFM->LoadLevel(button);
-  return StepUntil([&] { return GM->thisLevelID == number - 1 && GM->playing && !GM->standIns.overlayOn; }, 600) &&
+  return StepUntil([&] { return GM->thisLevelID == number - 1 && GM->playing && !GM->counts.overlayOn; }, 600) &&
          Settle();
 }
 

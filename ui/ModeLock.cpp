@@ -1,5 +1,5 @@
 // The mode unlock rule.
-#include "flow/ModeLock.h"
+#include "ui/ModeLock.h"
 
 ModeLockOutcome CheckModeLock(int totalMrkvas, int requiredMrkvas, int collected, int next) {
   ModeLockOutcome out;

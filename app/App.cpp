@@ -149,7 +149,11 @@ bool App::Start() {
     }
     eng::SdlRenderer& r = window_->renderer();
     r.SetSpriteCollection(&eng::Sprites(), eng::ArtFolder(eng::files::AssetsPath()));
+#ifndef __EMSCRIPTEN__
+    // Not in a browser: its data folder lives in memory and in IndexedDB, where a raster cache
+    // would cost tens of megabytes of both (40 MB at 1080 x 2340) and slow every write out.
     if (!eng::files::PersistentDataPath().empty()) r.SetPictureCacheFolder(eng::files::PersistentDataPath() + "/pictures");
+#endif
     std::vector<std::string> fonts{eng::files::AssetsPath() + "/fonts"};
     for (const std::string& f : eng::SdlRenderer::SystemFontFolders()) fonts.push_back(f);
     r.SetFontFolders(std::move(fonts));
@@ -215,10 +219,13 @@ bool App::WindowFrame() {
   const float dt = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastTicks_ = now;
   engine_->RunFrame(dt);
-  // Without vsync, keep to the target frame rate instead of spinning.
+#ifndef __EMSCRIPTEN__
+  // Without vsync, keep to the target frame rate instead of spinning. (A browser paces the
+  // frames itself, and a wait there would only block the page.)
   const float target = 1.0f / static_cast<float>(engine_->time.targetFrameRate);
   const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
   if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+#endif
   return true;
 }
 
@@ -238,3 +245,7 @@ bool App::Frame() {
 }
 
 int App::exitStatus() const { return engine_ ? engine_->exitStatus() : 0; }
+
+void App::SetSafeArea(int top, int bottom) {
+  if (engine_) engine_->camera.SetSafeArea(top, bottom);
+}

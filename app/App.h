@@ -34,6 +34,9 @@ class App {
   bool Frame();
   // 0 after a normal end; the error guard's status when it ended the game.
   int exitStatus() const;
+  // Rows of window pixels at the top and bottom kept clear of controls, for a platform whose
+  // safe areas change while the game runs (a browser on a phone that turns).
+  void SetSafeArea(int top, int bottom);
   // The game's objects (all null in a demo run, or before Start).
   const MainScene& game() const { return game_; }
   // The texture reduction the boot step chose for this device (0 full size).

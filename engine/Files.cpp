@@ -25,6 +25,18 @@ std::string& Assets() {
   return path;
 }
 
+using Listener = void (*)();
+
+Listener& ChangeListener() {
+  static Listener listener = nullptr;
+  return listener;
+}
+
+bool Changed(bool done) {
+  if (done && ChangeListener()) ChangeListener()();
+  return done;
+}
+
 WriteFault& SimulatedFault() {
   static WriteFault fault = WriteFault::None;
   return fault;
@@ -43,6 +55,7 @@ void SetPersistentDataPath(const std::string& path) { DataPath() = StripSlash(pa
 const std::string& PersistentDataPath() { return DataPath(); }
 void SetAssetsPath(const std::string& path) { Assets() = StripSlash(path); }
 const std::string& AssetsPath() { return Assets(); }
+void SetChangeListener(void (*listener)()) { ChangeListener() = listener; }
 
 std::string FindAssetsPath(const std::string& executablePath) {
   namespace fs = std::filesystem;
@@ -77,11 +90,11 @@ bool FileExists(const std::string& path) {
 bool DeleteFile(const std::string& path) {
   if (SimulatedWriteRefused() || IsNonRegular(path)) return false;
   std::error_code ec;
-  return std::filesystem::remove(path, ec);
+  return Changed(std::filesystem::remove(path, ec));
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  return Changed(std::rename(from.c_str(), to.c_str()) == 0);
 }
 
 bool IsNonRegular(const std::string& path) {
@@ -198,7 +211,7 @@ bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) 
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return true;
+  return Changed(true);
 }
 
 }  // namespace

@@ -65,4 +65,8 @@ std::string KeepAside(const std::string& path, bool leaveOriginal = false);
 enum class WriteFault { None, Refused, DiskFull };
 void SimulateWriteFault(WriteFault fault);
 
+// Called after every change a write, move or delete made in a folder; a backend whose files
+// live in memory (the browser) uses it to copy the change out to lasting storage. Null: none.
+void SetChangeListener(void (*listener)());
+
 }  // namespace eng::files

@@ -166,7 +166,7 @@ void Scheduler::End(std::uint32_t slot, bool finished) {
     if (Record* awaited = Find(r.target)) std::erase(awaited->waiters, id);
   }
   r.wait = detail::WaitKind::None;
-  const Routine::Handle frame = r.frame;
+  Routine::Handle frame = r.frame;  // not const: libc++ 13 has no const destroy()
   r.frame = {};
   --live_;
   --r.node->routineCount_;

@@ -27,9 +27,8 @@ using eng::Vec3;
 using modes::kClassic, modes::kYummy, modes::kMoving;
 constexpr Vec3 kCentre{0, 0, 0};
 constexpr Vec3 kLeft{-12, 0, 0}, kRight{12, 0, 0};
-// Where the home button sits on the result panel: on the right beside the others, or (when it
-// is the only way on) on the left.
-constexpr Vec3 kHomeRight{2, 0, 0}, kHomeLeft{-2, 0, 0};
+// Where the home button sits on the result panel: on the right beside the others.
+constexpr Vec3 kHomeRight{2, 0, 0};
 // The flying texts: time to fly in and out, and how long they stay in the middle.
 constexpr float kTextFlySeconds = 0.3f, kTextStaySeconds = 0.75f;
 // The result panel's slide; callers waiting for it go on a little before it is over.

@@ -5,6 +5,11 @@
 
 #include <AL/alc.h>
 
+// Emscripten's OpenAL headers leave the calling convention macro out.
+#ifndef ALC_APIENTRY
+#define ALC_APIENTRY
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -37,6 +37,26 @@ TEST_F(FilesTest, FailedWriteKeepsOldContent) {
   EXPECT_EQ(eng::files::ReadAllText(path).value_or("?"), "kept");
 }
 
+// The browser copies the data folder out to lasting storage on this call: every change must
+// announce itself, and a failed one must not.
+int changes = 0;
+
+TEST_F(FilesTest, EveryChangeButAFailedOneIsAnnounced) {
+  changes = 0;
+  eng::files::SetChangeListener([] { ++changes; });
+  const std::string path = (dir / "save.dat").string();
+  EXPECT_TRUE(eng::files::WriteAllText(path, "won"));
+  EXPECT_TRUE(eng::files::MoveFile(path, path + ".moved"));
+  EXPECT_TRUE(eng::files::DeleteFile(path + ".moved"));
+  EXPECT_EQ(changes, 3);
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_FALSE(eng::files::WriteAllText(path, "lost"));
+  EXPECT_FALSE(eng::files::MoveFile(path, path + ".moved"));
+  EXPECT_FALSE(eng::files::DeleteFile(path));
+  EXPECT_EQ(changes, 3);
+  eng::files::SetChangeListener(nullptr);
+}
+
 // What stands in a stored file's place that is not a plain file (a folder, a link, a device,
 // a pipe) is never written over, replaced, removed or followed; every read is bounded.
 TEST_F(FilesTest, NonRegularFilesAreNeverReplacedOrFollowedAndReadsAreBounded) {

@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "tools/levelgen/LevelFiles.h"
-#include "tools/levelgen/Solver.h"
+#include "gen/LevelFiles.h"
+#include "gen/Solver.h"
 
 using namespace levelgen;
 

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 // Folders by layer, lowest first; folders of one layer share a rank.
 const std::map<std::string, int> kRank = {
-    {"engine", 0}, {"anim", 1}, {"data", 2}, {"board", 3}, {"runner", 3}, {"sound", 4},
-    {"ui", 5},     {"flow", 6}, {"scene", 7}, {"app", 8},
+    {"engine", 0}, {"anim", 1}, {"data", 2}, {"board", 3}, {"runner", 3}, {"gen", 4},
+    {"sound", 5},  {"ui", 6},   {"flow", 7},  {"scene", 8}, {"app", 9},
 };
 
 // The project folder an include line names ("ui" for #include "ui/UIManager.h"), or "".

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/LevelFiles.h"
 
 namespace fixture {
 

@@ -1,11 +1,11 @@
 // The generator: the same seed gives the same level, and what it makes meets its plan.
-#include "tools/levelgen/Generator.h"
+#include "gen/Generator.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/levelgen/Fixture.h"
-#include "tools/levelgen/Curve.h"
-#include "tools/levelgen/Timing.h"
+#include "gen/Curve.h"
+#include "gen/Timing.h"
 
 using namespace levelgen;
 

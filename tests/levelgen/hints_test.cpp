@@ -1,5 +1,5 @@
 // Solutions written as hint steps, and hints replayed on their level by the move rules.
-#include "tools/levelgen/Hints.h"
+#include "gen/Hints.h"
 
 #include <gtest/gtest.h>
 

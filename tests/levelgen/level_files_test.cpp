@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/levelgen/Fixture.h"
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/LevelFiles.h"
 
 using namespace levelgen;
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tools/levelgen/LevelSet.h"
-#include "tools/levelgen/Verify.h"
+#include "gen/LevelSet.h"
+#include "gen/Verify.h"
 
 using namespace levelgen;
 

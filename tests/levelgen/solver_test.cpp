@@ -1,11 +1,11 @@
 // The optimal solver on small hand-made boards whose optimum is known, with and without its bound.
-#include "tools/levelgen/Solver.h"
+#include "gen/Solver.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/levelgen/Fixture.h"
-#include "tools/levelgen/Curve.h"
-#include "tools/levelgen/Generator.h"
+#include "gen/Curve.h"
+#include "gen/Generator.h"
 
 using namespace levelgen;
 using Outcome = SolveResult::Outcome;

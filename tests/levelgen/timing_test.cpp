@@ -1,5 +1,5 @@
 // The timing model of moving levels: a player at a human pace against the walking runner.
-#include "tools/levelgen/Timing.h"
+#include "gen/Timing.h"
 
 #include <gtest/gtest.h>
 

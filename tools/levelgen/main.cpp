@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "tools/levelgen/LevelSet.h"
-#include "tools/levelgen/Verify.h"
+#include "gen/LevelSet.h"
+#include "gen/Verify.h"
 
 namespace {
 

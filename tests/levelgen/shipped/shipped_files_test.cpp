@@ -6,9 +6,9 @@
 #include <sstream>
 #include <thread>
 
-#include "tools/levelgen/LevelFiles.h"
-#include "tools/levelgen/LevelSet.h"
-#include "tools/levelgen/Verify.h"
+#include "gen/LevelFiles.h"
+#include "gen/LevelSet.h"
+#include "gen/Verify.h"
 
 using namespace levelgen;
 

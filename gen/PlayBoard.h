@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "board/TileRules.h"
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/LevelFiles.h"
 
 namespace levelgen {
 

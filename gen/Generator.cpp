@@ -1,14 +1,14 @@
 // Level generation: lay out, scramble, solve, judge.
-#include "tools/levelgen/Generator.h"
+#include "gen/Generator.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "tools/levelgen/Puzzle.h"
-#include "tools/levelgen/Random.h"
-#include "tools/levelgen/Solver.h"
-#include "tools/levelgen/Timing.h"
+#include "gen/Puzzle.h"
+#include "gen/Random.h"
+#include "gen/Solver.h"
+#include "gen/Timing.h"
 
 namespace levelgen {
 

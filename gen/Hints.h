@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/LevelFiles.h"
-#include "tools/levelgen/Puzzle.h"
+#include "gen/LevelFiles.h"
+#include "gen/Puzzle.h"
 
 namespace levelgen {
 

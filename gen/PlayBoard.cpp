@@ -1,5 +1,5 @@
 // The played board: slides, runner steps and the path check.
-#include "tools/levelgen/PlayBoard.h"
+#include "gen/PlayBoard.h"
 
 namespace levelgen {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "tools/levelgen/Hints.h"
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/Hints.h"
+#include "gen/LevelFiles.h"
 
 namespace levelgen {
 

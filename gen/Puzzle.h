@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/TileRules.h"
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/LevelFiles.h"
 
 namespace levelgen {
 

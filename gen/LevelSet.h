@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/Curve.h"
-#include "tools/levelgen/Generator.h"
+#include "gen/Curve.h"
+#include "gen/Generator.h"
 
 namespace levelgen {
 

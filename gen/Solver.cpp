@@ -1,5 +1,5 @@
 // Best-first search with an open-addressing table of packed states and a bucket queue.
-#include "tools/levelgen/Solver.h"
+#include "gen/Solver.h"
 
 #include <algorithm>
 

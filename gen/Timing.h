@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/LevelFiles.h"
 
 namespace levelgen {
 

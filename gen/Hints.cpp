@@ -1,9 +1,9 @@
 // Solutions to hint steps, and hint replay on the played board.
-#include "tools/levelgen/Hints.h"
+#include "gen/Hints.h"
 
 #include <algorithm>
 
-#include "tools/levelgen/PlayBoard.h"
+#include "gen/PlayBoard.h"
 
 namespace levelgen {
 

@@ -1,5 +1,5 @@
 // The curve as a few anchor points per mode and a repeating pattern within every ten levels.
-#include "tools/levelgen/Curve.h"
+#include "gen/Curve.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The difficulty curve of each mode: what level n of a mode asks of the generator.
 #pragma once
 
-#include "tools/levelgen/Generator.h"
+#include "gen/Generator.h"
 
 namespace levelgen {
 

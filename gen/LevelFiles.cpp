@@ -1,6 +1,6 @@
 // Writer and strict reader of level and hint lines: the tools only ever ship lines that read
 // back to the same records.
-#include "tools/levelgen/LevelFiles.h"
+#include "gen/LevelFiles.h"
 
 #include <cassert>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levelgen/Puzzle.h"
+#include "gen/Puzzle.h"
 
 namespace levelgen {
 

@@ -1,10 +1,10 @@
 // A tick-by-tick run of a moving level: the runner on its own clock, the player on the hint.
-#include "tools/levelgen/Timing.h"
+#include "gen/Timing.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "tools/levelgen/PlayBoard.h"
+#include "gen/PlayBoard.h"
 
 namespace levelgen {
 

@@ -1,14 +1,14 @@
 // The checks on the shipped files, level by level.
-#include "tools/levelgen/Verify.h"
+#include "gen/Verify.h"
 
 #include <set>
 
-#include "tools/levelgen/Generator.h"
-#include "tools/levelgen/Hints.h"
-#include "tools/levelgen/LevelFiles.h"
-#include "tools/levelgen/Puzzle.h"
-#include "tools/levelgen/Solver.h"
-#include "tools/levelgen/Timing.h"
+#include "gen/Generator.h"
+#include "gen/Hints.h"
+#include "gen/LevelFiles.h"
+#include "gen/Puzzle.h"
+#include "gen/Solver.h"
+#include "gen/Timing.h"
 
 namespace levelgen {
 

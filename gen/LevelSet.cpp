@@ -1,13 +1,13 @@
 // Generating, de-duplicating and writing the whole set.
-#include "tools/levelgen/LevelSet.h"
+#include "gen/LevelSet.h"
 
 #include <cstdio>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
-#include "tools/levelgen/Parallel.h"
-#include "tools/levelgen/Timing.h"
+#include "gen/Parallel.h"
+#include "gen/Timing.h"
 
 namespace levelgen {
 

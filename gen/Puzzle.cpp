@@ -1,5 +1,5 @@
 // The search model of a level: classes of alike pieces, packed states, actions, goal and bound.
-#include "tools/levelgen/Puzzle.h"
+#include "gen/Puzzle.h"
 
 #include <algorithm>
 #include <cassert>

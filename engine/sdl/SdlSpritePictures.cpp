@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SpriteManifest.h"
@@ -20,6 +24,11 @@ namespace {
 
 std::uint64_t SizeKey(int spriteId, int w, int h) {
   return (std::uint64_t(std::uint32_t(spriteId)) << 32) | (std::uint64_t(w) << 16) | std::uint64_t(h);
+}
+
+// Whether the picture behind a size key is one of the big ones dropped soon after use.
+bool Large(std::uint64_t key) {
+  return int((key >> 16) & 0xffff) * int(key & 0xffff) >= SdlSpritePictures::kLargePixels;
 }
 
 // What the alpha channel of a picture holds: every pixel transparent (what the rasterizer makes
@@ -66,6 +75,14 @@ SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(renderer) {
+#if defined(__GLIBC__)
+  // glibc raises its threshold for mapping a block of its own to the size of the last one
+  // freed, so after the first full-screen picture goes the next ones come from the heap and
+  // their memory is not given back when they are dropped. Fixed at 1 MB, every big picture
+  // has its own mapping and leaves no trace once freed.
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+  (void)fixed;
+#endif
   textures_.push_back(MakePlaceholder(renderer_));
   opaque_.push_back(false);  // it is, but small: never worth the question
   lastUse_.push_back(0);
@@ -217,10 +234,11 @@ SDL_Texture* SdlSpritePictures::Texture(TextureId id) {
 
 void SdlSpritePictures::EndFrame() {
   ++frame_;
-  if (frame_ % kKeepFrames != 0) return;
   std::erase_if(bySize_, [this](const auto& entry) {
     const auto id = static_cast<std::size_t>(entry.second);
-    if (id == 0 || !textures_[id] || frame_ - lastUse_[id] < kKeepFrames) return false;
+    if (id == 0 || !textures_[id]) return false;
+    const int unused = frame_ - lastUse_[id];
+    if (unused < kKeepFrames && (unused < kKeepLargeFrames || !Large(entry.first))) return false;
     SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;  // the handle is not given out again: Get makes a new one
     return true;

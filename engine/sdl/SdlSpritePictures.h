@@ -24,6 +24,11 @@ class SdlSpritePictures {
   static constexpr TextureId kPlaceholder = 0;
   // Largest side a picture is rasterized at; bigger requests are drawn stretched.
   static constexpr int kMaxSide = 4096;
+  // A picture this big (a full-screen background: about 10 MB at phone size) goes as soon as a
+  // presented frame no longer draws it: the splash once it has faded, a screen's backdrop
+  // under another. Waiting for frames would keep it: a still screen presents none.
+  static constexpr int kLargePixels = 1 << 20;
+  static constexpr int kKeepLargeFrames = 2;
 
   explicit SdlSpritePictures(SDL_Renderer* renderer);
   ~SdlSpritePictures();

@@ -80,23 +80,32 @@ TEST_F(RedrawTest, NothingUnderAnOpaquePictureFillingTheViewIsDrawn) {
   (void)above;
 }
 
-// Pictures no frame draws for a while are dropped; shown again, they are made again, not
-// drawn as the placeholder of a stale handle.
+// Pictures no frame draws for a while are dropped (a full-screen one as soon as it is out of
+// sight); shown again, they are made again, not drawn as the placeholder of a stale handle.
 TEST_F(RedrawTest, PictureDroppedAfterAWhileIsMadeAgainWhenShownAgain) {
   text.SetActive(false);
   Sprite& mover = engine.scene.Create<Sprite>(nullptr, "Mover", test::kBlue, 1);
   mover.localPosition = {3, 3, 0};
-  DrawnAfterFrames(2);
-  sprite.SetActive(false);
-  for (int i = 0; i < 300; ++i) {  // every frame changes, so every frame is presented
-    mover.localPosition.x = 3 + 0.01f * static_cast<float>(i % 2);
+  const struct {
+    const char* what;
+    float scale;
+    int framesHidden;
+  } cases[] = {{"small picture", 1, 300}, {"full-screen picture", 40, 3}};
+  for (const auto& c : cases) {
+    sprite.localScale = {c.scale, c.scale, 1};
+    DrawnAfterFrames(2);
+    sprite.SetActive(false);
+    for (int i = 0; i < c.framesHidden; ++i) {  // every frame changes, so every frame is presented
+      mover.localPosition.x = 3 + 0.01f * static_cast<float>(i % 2);
+      backend.RunFrame();
+    }
+    sprite.SetActive(true);
     backend.RunFrame();
+    const Vec2 at = backend.ScreenPointOf(sprite.position());
+    EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), static_cast<int>(at.x), static_cast<int>(at.y)),
+                           test::kRedRgb))
+        << c.what;
   }
-  sprite.SetActive(true);
-  backend.RunFrame();
-  const Vec2 at = backend.ScreenPointOf(sprite.position());
-  EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), static_cast<int>(at.x), static_cast<int>(at.y)),
-                         test::kRedRgb));
 }
 
 // A 3 x 2 picture with distinct pixels.

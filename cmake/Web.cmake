@@ -28,7 +28,7 @@ target_link_options(PkgConfig::OPENAL INTERFACE -lopenal)
 # The browser build has no threads: sprite pictures are rasterized on the main thread.
 set(LILYPATH_PICTURE_THREADS OFF CACHE BOOL "Rasterize sprite pictures on worker threads" FORCE)
 
-# libc++ 13 offers coroutines only as a technical specification; exceptions are off unless
+# libc++ 13 offers coroutines only under <experimental/coroutine>; exceptions are off unless
 # asked for, and the error guard needs them.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)

@@ -92,9 +92,7 @@ DailyProgress LoadDailyProgress() {
   DailyProgress progress;
   if (text && ReadDailyProgress(*text, progress)) return progress;
   const std::string why = text ? "it is not a daily progress record" : eng::files::Describe(fault, kReadLimit);
-  // A folder or device in the file's place is not ours to move; writes refuse to replace it.
-  const bool plainFile = fault != eng::files::ReadFault::NotRegular;
-  const std::string aside = plainFile ? eng::files::KeepAside(path) : std::string();
+  const std::string aside = eng::files::KeepAsideUnreadable(path, fault);
   eng::Log("Daily progress could not be read (" + why + "); " +
            (aside.empty() ? std::string("it is left where it is")
                           : "kept as " + std::filesystem::path(aside).filename().string()) +

@@ -112,10 +112,8 @@ void SaveManager::LoadSaveFileNow(bool firstRun) {
   } else {
     if (bytes) loaded = DecodeSaveBytes(*bytes, why);
     if (!loaded) {
-      // Something that is not a plain file (a folder, a device, a link) is not ours to move;
-      // it stays, and every write refuses to replace it, so play goes on from memory.
-      const bool plainFile = fault != eng::files::ReadFault::NotRegular;
-      const std::string aside = plainFile ? eng::files::KeepAside(path) : std::string();
+      // What is not a plain file stays where it is, so play goes on from memory.
+      const std::string aside = eng::files::KeepAsideUnreadable(path, fault);
       eng::Log("Save file could not be read (" + why + "); " +
                (aside.empty() ? std::string("it is left where it is")
                               : "kept as " + std::filesystem::path(aside).filename().string()) +

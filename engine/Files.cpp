@@ -228,6 +228,11 @@ bool WriteAllText(const std::string& path, const std::string& text) {
   return WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+std::string KeepAsideUnreadable(const std::string& path, ReadFault fault) {
+  if (fault == ReadFault::NotRegular || fault == ReadFault::Missing) return {};
+  return KeepAside(path);
+}
+
 std::string KeepAside(const std::string& path, bool leaveOriginal) {
   if (SimulatedFault() == WriteFault::Refused) return {};
   const std::string base = path + ".damaged";

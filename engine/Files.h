@@ -60,6 +60,11 @@ bool WriteAllText(const std::string& path, const std::string& text);
 // `leaveOriginal`, the file also stays where it is until a write replaces it.
 std::string KeepAside(const std::string& path, bool leaveOriginal = false);
 
+// A file that could not be read, as ReadFile's `fault` tells: a plain file goes aside (as
+// KeepAside does); something that is not a plain file (a folder, a device, a link) is not ours
+// to move and stays, with every write refusing to replace it. Returns the new path or "".
+std::string KeepAsideUnreadable(const std::string& path, ReadFault fault);
+
 // Test and platform hook: makes the file layer's writes fail as a full disk or a refused
 // folder would, whoever runs the game (the superuser ignores file permissions).
 enum class WriteFault { None, Refused, DiskFull };

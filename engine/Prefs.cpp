@@ -56,9 +56,8 @@ void Prefs::Load() {
   const std::optional<std::string> text = files::ReadFile(file, kMaxFileBytes, fault, false);
   if (fault == files::ReadFault::Missing) return;  // a first run: the defaults hold
   if (!text) {
-    // Whatever is there may hold the player's choices: it is never written over. A plain file
-    // goes aside under a name of its own; anything else stays, and writes refuse to replace it.
-    const std::string kept = fault == files::ReadFault::NotRegular ? std::string() : files::KeepAside(file);
+    // Whatever is there may hold the player's choices: it is never written over.
+    const std::string kept = files::KeepAsideUnreadable(file, fault);
     Log("Preferences file " + file + " cannot be read (" + files::Describe(fault, kMaxFileBytes) +
         "); starting from defaults" + (kept.empty() ? std::string(", the file is left as it is") : ", kept as " + kept));
     return;

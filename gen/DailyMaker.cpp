@@ -24,6 +24,12 @@ bool DailyMaker::Step() {
   return false;
 }
 
+bool DailyMaker::StepWhile(const std::function<bool()>& more) {
+  while (!Step())
+    if (!more()) return false;
+  return true;
+}
+
 bool DailyMaker::Finished() const { return level_.has_value(); }
 
 const DailyLevel& DailyMaker::Level() const {

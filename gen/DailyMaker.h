@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "gen/Daily.h"
@@ -11,8 +12,8 @@ namespace levelgen {
 
 class DailyMaker {
  public:
-  // Work units (see Generator.h) one Step spends: a few milliseconds on a desktop at most,
-  // measured by bench/daily over every day of a year.
+  // Work units (see Generator.h) one Step spends: at most about 4 ms on a desktop, measured
+  // by bench/daily over every day of a year.
   static constexpr std::uint64_t kWorkPerStep = 1200;
 
   DailyMaker(const Date& date, Mode mode, std::uint64_t workPerStep = kWorkPerStep);
@@ -23,6 +24,9 @@ class DailyMaker {
   // Runs the next slice of the work; true once the level is ready (and on every call after,
   // doing nothing).
   bool Step();
+  // Runs one slice, then more while `more()` says the frame has time left for another (the
+  // level does not depend on how the work is cut); true once the level is ready.
+  bool StepWhile(const std::function<bool()>& more);
   bool Finished() const;
   // The day's level, the same one MakeDailyLevel gives; only once Finished().
   const DailyLevel& Level() const;

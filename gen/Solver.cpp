@@ -126,9 +126,10 @@ class BucketQueue {
   int lowest_ = 0;
 };
 
-// Work units: a state expanded and every bound judged cost one each; placing states again in
-// a grown table costs one per kPlacedPerUnit of them.
+// Work units: a state expanded and every bound judged cost one each (about a microsecond on a
+// desktop); placing states again in a grown table costs one per kPlacedPerUnit of them.
 constexpr std::size_t kPlacedPerUnit = 32;
+constexpr std::uint64_t kStartWork = 8;  // setting up the tables and judging the start
 
 }  // namespace
 
@@ -171,7 +172,7 @@ void Search::Impl::Start(WorkBudget& budget) {
   root.state = puzzle.Start();
   table.Add(root);
   const int startBound = BoundOf(root.state, board);
-  budget.Spend(1);
+  budget.Spend(kStartWork);
   if (startBound == kUnsolvable) return Finish(SolveResult::Outcome::Unsolvable);
   queue.Push(startBound * kSlideCost, {0, 0});
 }

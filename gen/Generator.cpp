@@ -267,7 +267,7 @@ double Branching(const Puzzle& puzzle, const std::vector<Action>& actions) {
 
 // Work units (see Solver.h: a unit is about one state judged) of the steps around the solves.
 constexpr std::uint64_t kCandidateWork = 16;  // laying out and scrambling one candidate
-constexpr std::uint64_t kJudgeWork = 4;       // the hint and the branching of a solution
+constexpr std::uint64_t kJudgeWork = 12;      // the hint and the branching of a solution
 constexpr std::uint64_t kTimingWork = 64;     // playing a moving level's hint in time
 
 // A candidate for the attempt: laid out, scrambled, and not solved before the first slide.

@@ -1,6 +1,8 @@
 // Making the day's level, for every day of a leap year in each mode, in one call and in the
 // game's slices one Step() a frame: the median and the worst day both ways and their ratio,
-// and the longest single Step() (the most a frame waits for generation).
+// the longest single Step() (the most a frame waits for generation), and how long a player
+// waits for the longest day at 60 frames a second, one Step() a frame or, with StepWhile,
+// as many as fit in 6 ms of each frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ void BM_DailyYear(benchmark::State& state) {
   const Mode mode = static_cast<Mode>(state.range(0));
   const int first = DayNumber({2028, 1, 1});
   std::vector<double> whole, sliced, longestStep, steps;
-  std::size_t mostSteps = 0;
+  std::size_t mostSteps = 0, mostFrames = 0;
   int worstDay = first;
   for (auto _ : state) {
     whole.clear(), sliced.clear(), longestStep.clear(), steps.clear();
@@ -54,6 +56,15 @@ void BM_DailyYear(benchmark::State& state) {
       }
       sliced.push_back(total);
       mostSteps = std::max(mostSteps, steps.size() - before);
+
+      // Slices while the frame has time: a slice started before 6 ms ends by about 10 ms.
+      DailyMaker framed(date, mode);
+      std::size_t frames = 1;
+      for (;; ++frames) {
+        const Clock::time_point frameStart = Clock::now();
+        if (framed.StepWhile([&] { return MsSince(frameStart) < 6; })) break;
+      }
+      mostFrames = std::max(mostFrames, frames);
       longestStep.push_back(longest);
       if (WriteLevelLine(maker.Level().generated.level) != WriteLevelLine(level.generated.level))
         return state.SkipWithError("the sliced level differs from the one made in one call");
@@ -77,6 +88,7 @@ void BM_DailyYear(benchmark::State& state) {
   // The day with the most slices, and how long a player waits for it at one Step() a frame.
   state.counters["most_steps"] = static_cast<double>(mostSteps);
   state.counters["wait_s_at_60Hz"] = static_cast<double>(mostSteps) / 60;
+  state.counters["wait_s_6ms_frames"] = static_cast<double>(mostFrames) / 60;
   state.SetLabel(std::string(ModeName(mode)) + ", worst day " + DateText(DateOfDay(worstDay)));
 }
 

@@ -78,6 +78,10 @@ class UIManager : public eng::Node {
     std::function<void(bool)> pauseGame;
     std::function<void()> storeSoundSwitches;
   } links;
+  // The day's puzzle: the streak as it stands (for the won panel of a daily), and the day of
+  // the month shown in the HUD's level number.
+  std::function<int()> dailyStreak;
+  int dailyDayOfMonth = 1;
 
   // Resting places of the logo and the mode buttons after their entrance (the screen layout
   // rewrites logoPos), and the starting places of the sliding panels' backgrounds.

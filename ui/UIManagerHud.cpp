@@ -14,8 +14,10 @@
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
+#include "engine/Localization.h"
 #include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
+#include "ui/DailyMenu.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ModeProgress.h"
 #include "ui/UIManager.h"
@@ -78,7 +80,9 @@ void UIManager::SetAllLevelTexts() {
     SetText(targetMovesText, LcM->Number(LLM.movesForThreeStars));
     SetText(bestMovesText, LcM->Number(LLM.bestMoves));
   }
-  SetText(levelNumText, LcM->Number(GM.thisLevelID + 1));
+  // A daily has no number in a list: its place shows the day of the month under the daily word.
+  SetText(LcM->UI_Level, GM.single ? eng::Localization::Shared().Text(DailyMenu::kEntryKey) : LcM->Level);
+  SetText(levelNumText, LcM->Number(GM.single ? dailyDayOfMonth : GM.thisLevelID + 1));
   SetButtonEnabled(fasterBtn, fasterSpr, GM.Rules().runnerWalksDuringPlay);
   if (type >= 0 && type < static_cast<int>(topPanels.size())) {
     for (std::size_t i = 0; i < topPanels.size(); ++i) Show(topPanels[i], static_cast<int>(i) == type);
@@ -94,7 +98,8 @@ void UIManager::RefreshMovesCount() {
 void UIManager::RefreshHintsCount() {
   const HintsManager& HM = *this->HM;
   const GameManager& GM = *this->GM;
-  SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
+  // A daily's hint costs nothing from the budget.
+  SetButtonEnabled(hintsGameBtn, hintsGameSpr, (HM.currentHintCount != 0 || GM.single) && !GM.enabledHint);
   SetButtonEnabled(stepBackBtn, stepBackSpr, !GM.Rules().runnerWalksDuringPlay);
   const std::string& hint = LcM->Hint;
   const std::string count = LcM->Number(HM.currentHintCount);
@@ -145,7 +150,15 @@ eng::Routine UIManager::ShowGameWon() {
     SetText(targetBestText, LcM.Target + ": " + LcM.Number(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
                                 LcM.Number(LLM.bestMoves));
   }
-  if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
+  if (GM.single) {
+    // A daily leads back to the main menu; the streak it keeps is its news.
+    SetText(wonPanelHeader, eng::Localization::Shared().Text(DailyMenu::kSolvedKey));
+    if (GM.Rules().carrotsOnBoard) SetText(solvedInText, LcM.CollectedStars + ": " + LcM.Number(GM.collectedStars));
+    SetText(targetBestText, DailyMenu::StreakLine(dailyStreak ? dailyStreak() : 0));
+    Show(levels, false);
+    Show(next, false);
+    Show(home, true);
+  } else if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
     Show(next, false);
     Show(home, true);
   }

@@ -1,7 +1,8 @@
 // [e2e][interface] The game executable through whole sessions on the headless screen, with
 // touches recorded by playing the same game in this process first. A fresh install plays the
 // first yummy level along its free hint and the second by the player's own swipes, and goes
-// back to the menu; the save file and the preferences it leaves are checked. Then, at the
+// back to the menu; the save file and the preferences it leaves are checked. Today's daily is
+// won along its hint, and the save file stays as it was. Then, at the
 // design size and at each screen layout's size, every screen is visited and photographed
 // (into LILYPATH_SHOTS_DIR when it is set, to be looked at).
 #include <cstdlib>
@@ -15,12 +16,15 @@
 #include "board/GameManager.h"
 #include "board/SwipeManager.h"
 #include "data/HintsManager.h"
+#include "data/DailyProgress.h"
 #include "data/SaveFormat.h"
 #include "data/SaveManager.h"
 #include "engine/Button.h"
 #include "flow/GameFlowManager.h"
 #include "ui/LevelSelectionButton.h"
 #include "ui/LevelSelectionPage.h"
+#include "gen/Daily.h"
+#include "ui/DailyMenu.h"
 #include "ui/Row.h"
 #include "ui/UIManager.h"
 
@@ -95,11 +99,12 @@ class InterfaceRun : public GameRun {
     const char* dir = std::getenv("LILYPATH_SHOTS_DIR");
     return dir && *dir ? std::filesystem::path(dir) / (name + ".png") : Here(name + ".png");
   }
-  Outcome Play(const ScriptRecorder& rec, int width, int height, const std::string& prefix) {
+  Outcome Play(const ScriptRecorder& rec, int width, int height, const std::string& prefix,
+               const std::string& extra = "") {
     Write(Here("script.txt"), rec.Script());
     std::string args = "--window " + std::to_string(width) + "x" + std::to_string(height) + " --seed " +
                        std::to_string(ScriptRecorder::kSeed) + " --frames " + std::to_string(rec.frame()) +
-                       " --script '" + Here("script.txt").string() + "'";
+                       " --script '" + Here("script.txt").string() + "' " + extra;
     for (const auto& [frame, name] : rec.shots()) {
       args += " --screenshot " + std::to_string(frame) + ":'" + ShotPath(prefix + name).string() + "'";
     }
@@ -171,6 +176,63 @@ TEST_F(InterfaceRun, AFirstSessionPlaysLevelOneAlongItsHintTheNextByHandAndGoesB
   const Rgb paper = won.Mean(520, 1060, 560, 1090);
   EXPECT_GT(paper.r, 220) << paper.r << "," << paper.g << "," << paper.b;
   EXPECT_GT(paper.g, 200);
+}
+
+TEST_F(InterfaceRun, TodaysDailyWonAlongItsHintKeepsTheSaveAsItWasAndShowsTheStreakOnTheMenu) {
+  // The run's first start writes the save; the daily session starts from it.
+  ASSERT_EQ(Run("--frames 200").status, 0);
+  const std::string saveBefore = Slurp(Data("localFiles/bunny_save.dat"));
+  ASSERT_FALSE(saveBefore.empty());
+
+  const levelgen::Date today{2027, 3, 14};
+  Session s(540, 960);
+  uitest::UiWorld& w = s.w;
+  w.GFM().fixedToday = today;
+  GameManager& GM = *w.main.board.GM;
+  s.ToMainMenu();
+  const int yummyNext = w.ui().YLM->nextYummyLevel, classicNext = w.ui().CLM->nextClassicLevel;
+  const bool classicLocked = w.ui().CLM->lockPanel->activeSelf();
+  s.Tap(*w.ui().dailyButtons[kClassic], 0);
+  ASSERT_TRUE(s.rec.StepUntil([&] { return GM.single && GM.playing && !w.UIM().overlyOverlayingImage->activeSelf(); },
+                              900))
+      << "the daily opens";
+  s.rec.Step(60);
+  s.rec.Shot("daily_level");
+  s.Tap(*w.UIM().hintsGameBtn, 0);
+  // The hint starts the level again, then shows its first move.
+  ASSERT_TRUE(s.rec.StepUntil([&] { return GM.enabledHint && !w.UIM().overlyOverlayingImage->activeSelf(); }, 600))
+      << "the hint plays";
+  s.rec.Step(30);
+  s.rec.Shot("daily_hint");
+  s.Solve(w.GFM().DailyLevel()->hint.moves);
+  s.AwaitResultPanel();
+  s.rec.Shot("daily_won");
+  EXPECT_FALSE(w.UIM().levels->activeSelf()) << "a daily has no selection page to go back to";
+  s.Tap(*w.UIM().home);
+  ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf()) << "back in the main menu";
+  s.rec.Step(60);
+  s.rec.Shot("daily_menu");
+  EXPECT_EQ(w.ui().dailyMenu->streakText->text, "Daily streak: 1 day");
+  EXPECT_EQ(w.ui().YLM->nextYummyLevel, yummyNext);
+  EXPECT_EQ(w.ui().CLM->nextClassicLevel, classicNext);
+  EXPECT_EQ(w.ui().CLM->lockPanel->activeSelf(), classicLocked) << "no lock moves";
+  EXPECT_EQ(w.GFM().HM->currentHintCount, 5) << "the daily's hint is free";
+
+  const Outcome run = Play(s.rec, 540, 960, "daily_", "--today " + levelgen::DateText(today));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(Data("localFiles/bunny_save.dat")), saveBefore) << "the daily left the save file alone";
+  DailyProgress progress;
+  ASSERT_TRUE(ReadDailyProgress(Slurp(Data("daily_progress.txt")), progress));
+  const int day = levelgen::DayNumber(today);
+  EXPECT_EQ(progress.streak, 1);
+  EXPECT_EQ(progress.wonDay[kClassic], day);
+  EXPECT_EQ(progress.carrots[kClassic], 1) << "a daily won by its hint keeps one carrot";
+  EXPECT_EQ(progress.wonDay[kYummy], -1);
+  // The executable drew the won panel's cream paper where the recording had it.
+  Picture won(ShotPath("daily_daily_won"));
+  ASSERT_TRUE(won.ok());
+  const Rgb paper = won.Mean(260, 530, 280, 545);
+  EXPECT_GT(paper.r, 220) << paper.r << "," << paper.g << "," << paper.b;
 }
 
 // A player with every mode open: sixty carrots from the first twenty yummy levels, the second

@@ -93,6 +93,8 @@ eng::Routine GameFlowManager::PrepareDaily(int mode, levelgen::Date date) {
   UIM->TriggerGame();
   GM->InitiateSingleLevel(*dailyLevel);
   UIM->StartRoutine(UIM->AnimGoOrComplCoroutine(true), "AnimGoOrComplCoroutine");
+  eng::Log("Daily " + std::string(modes::kAll[m].name) + " level of " + levelgen::DateText(date) +
+           " opened, its minimum " + std::to_string(made.generated.optimum) + " moves");
 }
 
 void GameFlowManager::CancelDaily() {

@@ -154,7 +154,7 @@ void BuildMainMenu(Build& b, eng::Node* page) {
   MakeDailyEntry(b, *UIM.firstModeButton, modes::kYummy);
   MakeDailyEntry(b, *UIM.secondModeButton, modes::kClassic);
   MakeDailyEntry(b, *UIM.thirdModeButton, modes::kMoving);
-  DM.streakText = &kit.Text(UIM.firstModeButton, "DailyStreak", "", {4.2f, colour::kWhite}, order::kPageContent,
+  DM.streakText = &kit.Text(UIM.firstModeButton, "DailyStreak", "", {3.9f, colour::kWhite}, order::kPageContent,
                             kStreakLine);
   BuildPreparingScreen(b, DM);
   UIM.firstModeButton->localPosition = UIM.firstBpos;

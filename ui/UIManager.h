@@ -174,6 +174,9 @@ class UIManager : public eng::Node {
   void OnFirstFrame() override { InitialPlacement(); }
 
  private:
+  // The result panel's buttons for a daily (replay and home) or a numbered level (levels,
+  // replay, and next or home as the panel decides).
+  void PlaceResultButtons(bool daily);
   // Enables or disables a button and tints its picture to match.
   static void SetButtonEnabled(eng::Button* button, eng::Sprite* picture, bool enabled);
   // Hides a pair of objects, puts them at their starting places and shows them again.

@@ -31,6 +31,9 @@ constexpr Vec3 kCentre{0, 0, 0};
 constexpr Vec3 kLeft{-12, 0, 0}, kRight{12, 0, 0};
 // Where the home button sits on the result panel: on the right beside the others.
 constexpr Vec3 kHomeRight{2, 0, 0};
+// A daily's result panel has two buttons, replay and home, side by side in the middle; a
+// numbered level's replay button sits in the middle of three.
+constexpr Vec3 kDailyReplay{-1, 0, 0}, kDailyHome{1, 0, 0}, kReplayMiddle{0, 0, 0};
 // The flying texts: time to fly in and out, and how long they stay in the middle.
 constexpr float kTextFlySeconds = 0.3f, kTextStaySeconds = 0.75f;
 // The result panel's slide; callers waiting for it go on a little before it is over.
@@ -131,9 +134,7 @@ eng::Routine UIManager::ShowGameWon() {
   GameManager& GM = *this->GM;
   const LocalizationManager& LcM = *this->LcM;
   Show(buttonsBlocker, true);
-  Show(home, false);
-  home->localPosition = kHomeRight;
-  Show(levels, true);
+  PlaceResultButtons(GM.single != nullptr);
   SetButtonEnabled(next, nextSpr, true);
   Show(next, true);
   Show(hintsWonPanel, false);
@@ -155,9 +156,7 @@ eng::Routine UIManager::ShowGameWon() {
     SetText(wonPanelHeader, eng::Localization::Shared().Text(DailyMenu::kSolvedKey));
     if (GM.Rules().carrotsOnBoard) SetText(solvedInText, LcM.CollectedStars + ": " + LcM.Number(GM.collectedStars));
     SetText(targetBestText, DailyMenu::StreakLine(dailyStreak ? dailyStreak() : 0));
-    Show(levels, false);
     Show(next, false);
-    Show(home, true);
   } else if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
     Show(next, false);
     Show(home, true);
@@ -176,8 +175,7 @@ eng::Routine UIManager::ShowGameLost() {
   GameManager& GM = *this->GM;
   const LocalizationManager& LcM = *this->LcM;
   GM.HideHint();
-  Show(home, false);
-  Show(levels, true);
+  PlaceResultButtons(GM.single != nullptr);
   Show(next, false);
   Show(hintsWonPanel, true);
   SetButtonEnabled(restart, restartSpr, true);
@@ -187,6 +185,13 @@ eng::Routine UIManager::ShowGameLost() {
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(GM.panelBlockingButtons, false);
+}
+
+void UIManager::PlaceResultButtons(bool daily) {
+  Show(home, daily);
+  home->localPosition = daily ? kDailyHome : kHomeRight;
+  Show(levels, !daily);
+  if (restart) restart->localPosition = daily ? kDailyReplay : kReplayMiddle;
 }
 
 eng::Routine UIManager::ShowMrkvas() {

@@ -275,6 +275,7 @@ TEST_P(EveryScreen, EachScreenIsVisitedAndDrawn) {
   const Save save = EveryModeOpen();
   Session s(size.w, size.h);
   uitest::UiWorld& w = s.w;
+  w.GFM().fixedToday = levelgen::Date{2027, 3, 14};
   WriteSave(w.folder / "localFiles" / "bunny_save.dat", save);
   WriteSave(Data("localFiles/bunny_save.dat"), save);
   s.ToMainMenu();
@@ -325,12 +326,29 @@ TEST_P(EveryScreen, EachScreenIsVisitedAndDrawn) {
     s.Tap(HomeOf(w, mode + 1));
   }
   ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf());
+  // Today's yummy daily, solved by hand; its won panel leads home.
+  GameManager& GM = *w.main.board.GM;
+  s.Tap(*w.ui().dailyButtons[kYummy], 0);
+  ASSERT_TRUE(s.rec.StepUntil([&] { return GM.single && s.BoardStill() && !w.UIM().overlyOverlayingImage->activeSelf(); },
+                              900));
+  s.rec.Step(30);
+  s.rec.Shot("daily");
+  s.Solve(w.GFM().DailyLevel()->hint.moves);
+  s.AwaitResultPanel();
+  s.rec.Shot("daily_won");
+  s.Tap(*w.UIM().home);
+  ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf());
+  s.rec.Step(60);
+  s.rec.Shot("daily_menu");
 
   const std::string prefix = std::string(size.name) + "_";
-  const Outcome run = Play(s.rec, size.w, size.h, prefix);
+  const Outcome run = Play(s.rec, size.w, size.h, prefix, "--today " + levelgen::DateText(*w.GFM().fixedToday));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SaveOnDisk().yummyLevelsSave[20].mrkvas, SaveManager::ReturnSaveFile().yummyLevelsSave[20].mrkvas)
       << "the executable played the recorded game";
+  DailyProgress daily;
+  ASSERT_TRUE(ReadDailyProgress(Slurp(Data("daily_progress.txt")), daily));
+  EXPECT_EQ(daily.wonDay[kYummy], levelgen::DayNumber(*w.GFM().fixedToday)) << "and won the daily";
   for (const auto& [frame, name] : s.rec.shots()) {
     Picture shot(ShotPath(prefix + name));
     ASSERT_TRUE(shot.ok()) << name;

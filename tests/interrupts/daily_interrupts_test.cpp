@@ -8,6 +8,7 @@
 
 #include "PlayFixture.h"
 #include "board/GameManager.h"
+#include "board/LoadedLevelManager.h"
 #include "data/LevelManager.h"
 #include "engine/Button.h"
 #include "flow/GameFlowManager.h"
@@ -114,6 +115,24 @@ TEST_F(DailyInterruptTest, ADailyThroughRestartTwoHintTapsAndTheBackKeyKeepsTheI
   EXPECT_TRUE(UIM->menuObjects[UIManager::kHome]->activeInHierarchy());
   EXPECT_EQ(Bytes(SavePath()), save) << "the save file is as it was";
   EXPECT_EQ(scene.flow.HM->currentHintCount, hints);
+  EXPECT_TRUE(violations.empty()) << Listed(violations);
+}
+
+// A moving daily built again after its hint has gone (as the result panel's replay does) reads
+// its own record again, countdown included: it has no number to be looked up by.
+TEST_F(DailyInterruptTest, AMovingDailyStartsAgainWithItsCountdown) {
+  ASSERT_TRUE(OpenDaily(kMoving));
+  LoadedLevelManager& LLM = *scene.board.LLM;
+  EXPECT_EQ(LLM.timeToStart, 6);
+  Tap(UIM->hintsGameBtn);
+  ASSERT_TRUE(StepUntil([&] { return HintShowing(); }, 600) && Settle());
+  EXPECT_EQ(LLM.timeToStart, 0) << "the hint holds the runner";
+  GM->HideHint();
+  GFM->Restart();
+  ASSERT_TRUE(StepUntil([&] { return DailyInPlay(); }, 600));
+  EXPECT_EQ(LLM.timeToStart, 6);
+  EXPECT_TRUE(GM->single && GM->thisLevelID == -1);
+  EXPECT_EQ(CountLogged("DOESN'T EXIST"), 0);
   EXPECT_TRUE(violations.empty()) << Listed(violations);
 }
 

@@ -2,6 +2,7 @@
 // preparing screen, opening it outside the numbered lists, and recording its win in the daily
 // progress, never in the save file.
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <memory>
 
@@ -116,5 +117,8 @@ eng::Routine GameFlowManager::SaveDailyResult() {
 void GameFlowManager::RefreshDailyEntries() {
   if (!DM) return;
   const levelgen::Date today = Today();
-  DM->Show(StreakOn(dailyProgress, levelgen::DayNumber(today)), today.day);
+  const int day = levelgen::DayNumber(today);
+  std::array<bool, DailyProgress::kModes> won{};
+  for (std::size_t m = 0; m < won.size(); ++m) won[m] = dailyProgress.wonDay[m] == day;
+  DM->Show(StreakOn(dailyProgress, day), today.day, won);
 }

@@ -87,7 +87,8 @@ struct MenuButton {
 // so that the pair stays centred. On the entry, the day sits on the calendar page and the word
 // under the button, in the narrow gap before the next mode button.
 constexpr float kDailyRoom = 1.05f;
-constexpr Vec3 kDailyEntry{5.0f, 0.05f, 0}, kDailyDay{0, -0.17f, 0}, kDailyLabel{0, -1.2f, 0};
+constexpr Vec3 kDailyEntry{5.0f, 0.05f, 0}, kDailyDay{0, -0.17f, 0}, kDailyLabel{0, -1.2f, 0},
+                kDailyWon{0.7f, 0.6f, 0};
 constexpr float kDailyScale = 0.9f;
 // The streak line between the title and the first mode button.
 constexpr Vec3 kStreakLine{kDailyRoom, 1.32f, 0};
@@ -104,6 +105,8 @@ void MakeDailyEntry(Build& b, eng::Node& modeButton, int mode) {
                                        [&bm = b.BM, mode] { bm.OpenDaily(mode); }, kDailyEntry, kDailyScale);
   DM.days[m] = &kit.Text(entry.button, "Day", "1", {4.6f, colour::kInk}, order::kPageContent + 1, kDailyDay);
   DM.labels[m] = &kit.Text(entry.button, "Label", "", {3.4f, colour::kWhite}, order::kPageContent + 1, kDailyLabel);
+  DM.wonMarks[m] = &kit.Picture(entry.button, "Won", art::kSmallCarrotActive, order::kPageContent + 2, kDailyWon, 1.6f);
+  DM.wonMarks[m]->SetActive(false);
   b.s.dailyButtons[m] = entry.button;
 }
 

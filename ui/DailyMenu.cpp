@@ -17,7 +17,7 @@ std::string DailyMenu::StreakLine(int streak) {
   return tables.Text(kStreakKey) + ": " + tables.Number(streak) + " " + tables.Counted(kDaysKey, streak);
 }
 
-void DailyMenu::Show(int streak, int dayOfMonth) {
+void DailyMenu::Show(int streak, int dayOfMonth, const std::array<bool, 3>& wonToday) {
   streak_ = streak;
   eng::Localization& tables = eng::Localization::Shared();
   const std::string word = tables.Text(kEntryKey);
@@ -26,6 +26,8 @@ void DailyMenu::Show(int streak, int dayOfMonth) {
     if (label) label->text = word;
   for (eng::TextMesh* text : days)
     if (text) text->text = day;
+  for (std::size_t m = 0; m < wonMarks.size(); ++m)
+    if (wonMarks[m]) wonMarks[m]->SetActive(wonToday[m]);
   if (streakText) streakText->text = StreakLine(streak);
   if (preparingText) preparingText->text = tables.Text(kPreparingKey);
 }

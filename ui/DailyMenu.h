@@ -1,5 +1,5 @@
 // The day's puzzles on the main menu: a "Daily" entry beside each mode button (today's date on
-// its calendar page), the streak of days under the title, and the screen that shows, with a
+// its calendar page, a carrot once it is won today), the streak of days under the title, and the screen that shows, with a
 // turning lily, while the day's level is being made.
 #pragma once
 
@@ -26,6 +26,8 @@ class DailyMenu : public eng::Node {
   // By LevelType: the word under each entry and the day on its calendar page.
   std::array<eng::TextMesh*, 3> labels{};
   std::array<eng::TextMesh*, 3> days{};
+  // The carrot on an entry whose daily is won today.
+  std::array<eng::Node*, 3> wonMarks{};
   // The streak line of the main menu.
   eng::TextMesh* streakText = nullptr;
   // The preparing screen, its words and the lily that turns while it shows.
@@ -33,9 +35,9 @@ class DailyMenu : public eng::Node {
   eng::TextMesh* preparingText = nullptr;
   eng::Node* spinner = nullptr;
 
-  // The entries for today (its day of the month) and the streak as it stands, in the current
-  // language.
-  void Show(int streak, int dayOfMonth);
+  // The entries for today (its day of the month, which modes' dailies are won) and the streak
+  // as it stands, in the current language.
+  void Show(int streak, int dayOfMonth, const std::array<bool, 3>& wonToday);
   int streakShown() const { return streak_; }
   // "Daily streak: 3 days" in the current language.
   static std::string StreakLine(int streak);

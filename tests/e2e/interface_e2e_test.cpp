@@ -213,6 +213,8 @@ TEST_F(InterfaceRun, TodaysDailyWonAlongItsHintKeepsTheSaveAsItWasAndShowsTheStr
   s.rec.Step(60);
   s.rec.Shot("daily_menu");
   EXPECT_EQ(w.ui().dailyMenu->streakText->text, "Daily streak: 1 day");
+  EXPECT_TRUE(w.ui().dailyMenu->wonMarks[kClassic]->activeSelf()) << "the classic entry shows today's win";
+  EXPECT_FALSE(w.ui().dailyMenu->wonMarks[kYummy]->activeSelf());
   EXPECT_EQ(w.ui().YLM->nextYummyLevel, yummyNext);
   EXPECT_EQ(w.ui().CLM->nextClassicLevel, classicNext);
   EXPECT_EQ(w.ui().CLM->lockPanel->activeSelf(), classicLocked) << "no lock moves";

@@ -1,7 +1,7 @@
 // [interrupts][daily] The day's puzzle under a phone player's hands: the back key or the game
 // losing focus while the level is being made, and a daily played through a restart, a double
 // tap on its hint and the back key, every frame's invariants checked; the save file on disk
-// stays byte for byte what it was.
+// stays byte for byte what it was, and the hint budget and its timer do not move.
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -78,7 +78,8 @@ TEST_F(DailyInterruptTest, TheBackKeyOrAFocusLossWhileTheLevelIsMadeOpensNothing
 TEST_F(DailyInterruptTest, ADailyThroughRestartTwoHintTapsAndTheBackKeyKeepsTheInvariantsAndTheSave) {
   const std::string save = Bytes(SavePath());
   ASSERT_FALSE(save.empty());
-  const int hints = scene.flow.HM->currentHintCount;
+  const int hints = scene.flow.HM->currentHintCount, timer = scene.flow.HM->timeFromStart;
+  ASSERT_LT(hints, scene.flow.HM->maximumHintCount) << "the hint timer runs in numbered levels";
   ASSERT_TRUE(OpenDaily(kClassic));
   // Two moves of the solution, then the restart: a fresh board.
   const std::vector<std::pair<int, int>> moves = Solution();
@@ -115,6 +116,7 @@ TEST_F(DailyInterruptTest, ADailyThroughRestartTwoHintTapsAndTheBackKeyKeepsTheI
   EXPECT_TRUE(UIM->menuObjects[UIManager::kHome]->activeInHierarchy());
   EXPECT_EQ(Bytes(SavePath()), save) << "the save file is as it was";
   EXPECT_EQ(scene.flow.HM->currentHintCount, hints);
+  EXPECT_EQ(scene.flow.HM->timeFromStart, timer) << "a daily earns no time towards a hint";
   EXPECT_TRUE(violations.empty()) << Listed(violations);
 }
 

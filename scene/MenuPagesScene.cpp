@@ -90,6 +90,9 @@ constexpr float kDailyRoom = 1.05f;
 constexpr Vec3 kDailyEntry{5.0f, 0.05f, 0}, kDailyDay{0, -0.17f, 0}, kDailyLabel{0, -1.2f, 0},
                 kDailyWon{0.7f, 0.6f, 0};
 constexpr float kDailyScale = 0.9f;
+// The entry's touch box reaches past its picture, so that it stays a fingertip wide on the
+// smallest phones (about 53 px on a 360 px wide screen), short of the mode button's own box.
+constexpr eng::Vec2 kDailyTouch{2.3f, 2.3f};
 // The streak line between the title and the first mode button.
 constexpr Vec3 kStreakLine{kDailyRoom, 1.32f, 0};
 // The preparing screen: the lily turning above its words on a small paper panel.
@@ -101,7 +104,7 @@ void MakeDailyEntry(Build& b, eng::Node& modeButton, int mode) {
   Kit& kit = b.kit;
   DailyMenu& DM = *b.s.dailyMenu;
   const std::size_t m = static_cast<std::size_t>(mode);
-  PictureButton entry = kit.IconButton(&modeButton, "Daily", art::kDaily, {1.9f, 1.9f}, order::kPageContent,
+  PictureButton entry = kit.IconButton(&modeButton, "Daily", art::kDaily, kDailyTouch, order::kPageContent,
                                        [&bm = b.BM, mode] { bm.OpenDaily(mode); }, kDailyEntry, kDailyScale);
   DM.days[m] = &kit.Text(entry.button, "Day", "1", {4.6f, colour::kInk}, order::kPageContent + 1, kDailyDay);
   DM.labels[m] = &kit.Text(entry.button, "Label", "", {3.4f, colour::kWhite}, order::kPageContent + 1, kDailyLabel);

@@ -215,6 +215,11 @@ TEST_F(InterfaceRun, TodaysDailyWonAlongItsHintKeepsTheSaveAsItWasAndShowsTheStr
   EXPECT_EQ(w.ui().dailyMenu->streakText->text, "Daily streak: 1 day");
   EXPECT_TRUE(w.ui().dailyMenu->wonMarks[kClassic]->activeSelf()) << "the classic entry shows today's win";
   EXPECT_FALSE(w.ui().dailyMenu->wonMarks[kYummy]->activeSelf());
+  // Another language writes the entries again, the count in its own words.
+  w.main.flow.LcM->ChangeLanguagetTo(2);
+  EXPECT_EQ(w.ui().dailyMenu->streakText->text, "Tagesserie: 1 Tag");
+  EXPECT_EQ(w.ui().dailyMenu->labels[kMoving]->text, "Täglich");
+  w.main.flow.LcM->ChangeLanguagetTo(1);
   EXPECT_EQ(w.ui().YLM->nextYummyLevel, yummyNext);
   EXPECT_EQ(w.ui().CLM->nextClassicLevel, classicNext);
   EXPECT_EQ(w.ui().CLM->lockPanel->activeSelf(), classicLocked) << "no lock moves";

@@ -7,7 +7,10 @@
 namespace levelgen {
 
 DailyMaker::DailyMaker(const Date& date, Mode mode, std::uint64_t workPerStep)
-    : date_(date), plan_(DailyPlan(date, mode)), seeds_(date, mode), workPerStep_(std::max<std::uint64_t>(workPerStep, 1)) {}
+    : date_(date),
+      plan_(DailyPlan(date, mode)),
+      seeds_(date, mode),
+      workPerStep_(std::max<std::uint64_t>(workPerStep, 1)) {}
 DailyMaker::~DailyMaker() = default;
 
 bool DailyMaker::Step() {

@@ -185,7 +185,7 @@ void Search::Impl::Expand(WorkBudget& budget) {
   // The units spent are counted here and charged once on the way out: the loop is hot.
   std::uint64_t used = 0;
   const std::uint64_t allowed = budget.Left();
-  for (; used < allowed; ) {
+  while (used < allowed) {
     // Room for every state one expansion can add, made before it starts.
     if (table.Growing() || !table.HasRoomFor(kMaxActions)) {
       if (!table.Growing()) {

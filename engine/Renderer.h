@@ -87,6 +87,18 @@ class Renderer {
   // renderer does not know.
   virtual bool SpriteTextureOpaque(TextureId) { return false; }
 
+  // True when the surface keeps what was drawn on it after Present (a software surface), so
+  // that a frame may draw again only the parts that changed; false when each frame starts
+  // from an undefined picture (a GPU's back buffer).
+  virtual bool KeepsPicture() const { return false; }
+  // The size a text block takes on screen before it is turned, in pixels; zero when the
+  // renderer cannot tell.
+  virtual Vec2 TextSize(const TextDraw&) { return {}; }
+  // A drawing still shows, though a frame that draws only its changed parts leaves it be: its
+  // picture must not be let go as unused.
+  virtual void StillShown(const QuadDraw&) {}
+  virtual void StillShown(const TextDraw&) {}
+
   // Fills the whole surface.
   virtual void Clear(Color color) = 0;
   // Fills a rectangle, blending by the colour's alpha.

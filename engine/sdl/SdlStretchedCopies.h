@@ -1,0 +1,79 @@
+// Pictures stretched ahead of drawing for SDL's software renderer, which otherwise stretches a
+// tinted or blended picture through a temporary surface it allocates and frees on every draw
+// (text blocks, pictures while their size changes, turned lily pads as they breathe).
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+namespace eng {
+
+class SdlStretchedCopies {
+ public:
+  // Pixels kept in all; past it the copies drawn least recently go.
+  static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+  // Bigger stretches (a full-screen panel growing in) are left to SDL.
+  static constexpr int kMaxPixels = 1 << 20;
+  // Copies not drawn for this many frames go (their picture may be gone).
+  static constexpr std::uint64_t kKeepFrames = 120;
+
+  // What to copy, at its own size: `part` of `texture`.
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect part{};
+  };
+
+  explicit SdlStretchedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlStretchedCopies() { Clear(); }
+  SdlStretchedCopies(const SdlStretchedCopies&) = delete;
+  SdlStretchedCopies& operator=(const SdlStretchedCopies&) = delete;
+
+  // `source` stretched to width x height pixels exactly as SDL stretches it while drawing (its
+  // own scale mode, untinted, unblended). A stretch asked for in this frame or the one before
+  // is kept, so still texts and pictures stretch once; any other is made in a scratch picture
+  // that the next call reuses (draw it before asking again). Null texture when none is made.
+  Copy Get(SDL_Texture* source, int width, int height);
+  // Counts a frame; now and then drops copies unused for long.
+  void EndFrame();
+  // Drops every copy.
+  void Clear();
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+  };
+  // Stretches in the same frame or the next ask for the same picture again; a picture
+  // destroyed and made again is a new one (its serial rides on the texture).
+  std::uint64_t SerialOf(SDL_Texture* source);
+  bool Stretch(SDL_Texture* source, SDL_Texture* target, int width, int height) const;
+  bool AskedRecently(std::uint64_t key);
+  void MakeRoom(std::size_t bytes);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
+  std::uint64_t serials_ = 0;
+  // The last stretches asked for and the frame each was: a fixed ring, so that a picture
+  // whose size changes every frame costs no allocation.
+  struct Asked {
+    std::uint64_t key = 0, frame = 0;
+  };
+  std::array<Asked, 64> asked_{};
+  std::size_t askedNext_ = 0;
+  // One scratch picture per pixel format: SDL stretches between pictures of one format only.
+  struct Scratch {
+    SDL_Texture* texture = nullptr;
+    Uint32 format = 0;
+    int width = 0, height = 0;
+  };
+  SDL_Texture* ScratchFor(Uint32 format, int width, int height);
+  std::array<Scratch, 4> scratch_{};
+};
+
+}  // namespace eng

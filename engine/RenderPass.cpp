@@ -26,11 +26,11 @@ constexpr float kMinPixels = 0.5f;
 
 float RasterScale(float scale, float steps) { return std::max(1.0f, std::ceil(std::fabs(scale) * steps) / steps); }
 
-// Pixel sides of a sprite's picture: half steps of scale, or sixteenth steps for a picture
-// that would be bigger than the view, where half a step more would cost up to a screenful of
-// memory and of copying for pixels that never show.
-void RasterSize(Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h) {
-  float sx = RasterScale(scale.x, 2), sy = RasterScale(scale.y, 2);
+// Pixel sides of a sprite's picture: steps of scale (halves, unless asked finer), or sixteenth
+// steps for a picture that would be bigger than the view, where half a step more would cost up
+// to a screenful of memory and of copying for pixels that never show.
+void RasterSize(Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h, float steps) {
+  float sx = RasterScale(scale.x, steps), sy = RasterScale(scale.y, steps);
   if (basePixels.x * sx > viewport.w || basePixels.y * sy > viewport.h) {
     sx = RasterScale(scale.x, 16);
     sy = RasterScale(scale.y, 16);
@@ -404,22 +404,31 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   // Off screen (a panel waiting outside the view): nothing to draw, no picture to make.
   if (!Shows(q)) return;
   int w = static_cast<int>(std::ceil(q.size.x)), h = static_cast<int>(std::ceil(q.size.y));
-  if (!SteadySize(s, w, h)) RasterSize(base * ppu, scale, view.viewport, w, h);
+  PictureSize(s, base * ppu, scale, view.viewport, w, h);
   q.texture = renderer.SpriteTexture(s.spriteId, w, h);
   next_.push_back({false, q, {}, 0, s.serial(), 0, Kind::Sprite,
                    BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip)});
 }
 
-bool RenderPass::SteadySize(const Sprite& s, int w, int h) {
-  auto [it, first] = sizes_.try_emplace(s.serial(), SizeHistory{w, h, kSteadyFrames});
+void RenderPass::PictureSize(const Sprite& s, Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h) {
+  auto [it, first] = sizes_.try_emplace(s.serial(), SizeHistory{w, h, kLongHold, kSteadyFrames});
   SizeHistory& seen = it->second;
-  if (first) return true;
-  if (seen.w != w || seen.h != h) {
-    seen = {w, h, 0};
-    return false;
+  if (first) return;
+  if (seen.w == w && seen.h == h) {
+    if (seen.frames < kLongHold) ++seen.frames;
+    if (seen.frames >= seen.needed) return;
+  } else {
+    // Held still long enough for a picture of its own, but not for long: it pulses.
+    const bool pulses = seen.frames >= seen.needed && seen.frames < kLongHold;
+    const int needed = pulses ? kLongHold : seen.frames >= kLongHold ? kSteadyFrames : seen.needed;
+    seen.w = w, seen.h = h, seen.frames = 0, seen.needed = needed;
+    if (needed != kLongHold) seen.pulseW = seen.pulseH = 0;
   }
-  if (seen.frames < kSteadyFrames) ++seen.frames;
-  return seen.frames >= kSteadyFrames;
+  RasterSize(basePixels, scale, viewport, w, h, seen.needed == kLongHold ? 8 : 2);
+  if (seen.needed == kLongHold) {
+    seen.pulseW = w = std::max(w, seen.pulseW);
+    seen.pulseH = h = std::max(h, seen.pulseH);
+  }
 }
 
 void RenderPass::AddText(const TextMesh& t, const View& view, Renderer& renderer) {

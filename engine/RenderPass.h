@@ -100,9 +100,12 @@ class RenderPass {
   void AddSprite(const Sprite& s, const View& view, Renderer& renderer);
   void AddText(const TextMesh& t, const View& view, Renderer& renderer);
   void AddParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer);
-  // True when a sprite is shown at the same pixel size as over the last frames (or for the
-  // first time): its picture is then made at exactly that size.
-  bool SteadySize(const Sprite& s, int w, int h);
+  // The pixel size a sprite shown at w x h gets its picture at. Exactly that size when it held
+  // still over the last frames (or shows for the first time); else steps of scale. A sprite
+  // that keeps changing size with short pauses (a lily pad breathing) gets one picture, as
+  // big as it grows, in finer steps: each pause would otherwise rasterize a picture of another
+  // size, and a coarse step above its largest size would be made for its peaks only.
+  void PictureSize(const Sprite& s, Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h);
   // Leaves out everything under the topmost opaque picture that covers the whole view (the
   // splash while the game loads, a full-screen panel).
   void DropHidden(Renderer& renderer);
@@ -115,9 +118,11 @@ class RenderPass {
   std::vector<Item> items_;
   // The pixel size each sprite (by serial) was last shown at, and for how many frames.
   struct SizeHistory {
-    int w, h, frames;
+    int w, h, frames, needed;
+    // The picture of a pulsing sprite (zero until it pulses).
+    int pulseW = 0, pulseH = 0;
   };
-  static constexpr int kSteadyFrames = 8;
+  static constexpr int kSteadyFrames = 8, kLongHold = 120;
   std::unordered_map<std::uint64_t, SizeHistory> sizes_;
   // The list being made, and the one drawn last (swapped, so neither allocates once grown).
   std::vector<Drawing> next_, last_;

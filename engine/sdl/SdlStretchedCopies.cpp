@@ -44,12 +44,17 @@ std::uint64_t SdlStretchedCopies::SerialOf(SDL_Texture* source) {
   return serial;
 }
 
-bool SdlStretchedCopies::AskedRecently(std::uint64_t key) {
+bool SdlStretchedCopies::AskedSteadily(std::uint64_t key) {
+  Asked* oldest = &asked_[0];
   for (Asked& a : asked_) {
-    if (a.key == key && a.frame + 1 >= frame_) return true;
+    if (a.key == key && a.last != 0) {
+      if (a.last + 1 < frame_) a.first = frame_;  // the run was broken
+      a.last = frame_;
+      return frame_ - a.first + 1 >= kSteadyFrames;
+    }
+    if (a.last < oldest->last) oldest = &a;
   }
-  asked_[askedNext_] = {key, frame_};
-  askedNext_ = (askedNext_ + 1) % asked_.size();
+  *oldest = {key, frame_, frame_};
   return false;
 }
 
@@ -120,7 +125,7 @@ SdlStretchedCopies::Copy SdlStretchedCopies::Get(SDL_Texture* source, int width,
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
   SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
   SDL_GetTextureScaleMode(source, &scale);
-  if (AskedRecently(key)) {
+  if (AskedSteadily(key)) {
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (bytes <= kMaxBytes / 4) {
       MakeRoom(bytes);

@@ -19,6 +19,8 @@ class SdlStretchedCopies {
   static constexpr int kMaxPixels = 1 << 20;
   // Copies not drawn for this many frames go (their picture may be gone).
   static constexpr std::uint64_t kKeepFrames = 120;
+  // A stretch asked for in this many frames in a row is kept.
+  static constexpr std::uint64_t kSteadyFrames = 16;
 
   // What to copy, at its own size: `part` of `texture`.
   struct Copy {
@@ -32,9 +34,10 @@ class SdlStretchedCopies {
   SdlStretchedCopies& operator=(const SdlStretchedCopies&) = delete;
 
   // `source` stretched to width x height pixels exactly as SDL stretches it while drawing (its
-  // own scale mode, untinted, unblended). A stretch asked for in this frame or the one before
-  // is kept, so still texts and pictures stretch once; any other is made in a scratch picture
-  // that the next call reuses (draw it before asking again). Null texture when none is made.
+  // own scale mode, untinted, unblended). A stretch asked for in every frame for a while is
+  // kept, so still texts and pictures stretch once; any other (a size that changes as a
+  // picture breathes) is made in a scratch picture that the next call reuses: draw it before
+  // asking again. Null texture when none is made.
   Copy Get(SDL_Texture* source, int width, int height);
   // Counts a frame; now and then drops copies unused for long.
   void EndFrame();
@@ -51,7 +54,8 @@ class SdlStretchedCopies {
   // destroyed and made again is a new one (its serial rides on the texture).
   std::uint64_t SerialOf(SDL_Texture* source);
   bool Stretch(SDL_Texture* source, SDL_Texture* target, int width, int height) const;
-  bool AskedRecently(std::uint64_t key);
+  // Counts the request; true when it was asked for in each of the last kSteadyFrames frames.
+  bool AskedSteadily(std::uint64_t key);
   void MakeRoom(std::size_t bytes);
 
   SDL_Renderer* renderer_;
@@ -59,13 +63,13 @@ class SdlStretchedCopies {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t serials_ = 0;
-  // The last stretches asked for and the frame each was: a fixed ring, so that a picture
+  // The stretches asked for lately, with the first and last frame of their run of frames; a
+  // new one takes the place of the one asked for longest ago. A fixed table, so that a picture
   // whose size changes every frame costs no allocation.
   struct Asked {
-    std::uint64_t key = 0, frame = 0;
+    std::uint64_t key = 0, first = 0, last = 0;
   };
   std::array<Asked, 64> asked_{};
-  std::size_t askedNext_ = 0;
   // One scratch picture per pixel format: SDL stretches between pictures of one format only.
   struct Scratch {
     SDL_Texture* texture = nullptr;

@@ -67,10 +67,14 @@ bool Shows(const QuadDraw& q) {
 
 // The pixels a picture of `size` placed by its pivot may touch, turned or not, within its clip:
 // with room for the whole pixels the renderer rounds a copy to and the smoothed edge of a turn.
-PixelRect BoxOf(Vec2 position, Vec2 size, Vec2 pivot, float rotation, bool flipX, bool flipY, const PixelRect& clip) {
+// `part` is where the picture holds anything, as fractions from its top-left corner.
+PixelRect BoxOf(Vec2 position, Vec2 size, Vec2 pivot, float rotation, bool flipX, bool flipY, const PixelRect& clip,
+                const PixelRect& part = {0, 0, 1, 1}) {
   const float px = flipX ? 1 - pivot.x : pivot.x, py = flipY ? 1 - pivot.y : pivot.y;
+  const float fx = flipX ? 1 - part.x - part.w : part.x, fy = flipY ? 1 - part.y - part.h : part.y;
   // Corners from the pivot, y down.
-  float x0 = -px * size.x, x1 = (1 - px) * size.x, y0 = -(1 - py) * size.y, y1 = py * size.y;
+  float x0 = (fx - px) * size.x, x1 = (fx + part.w - px) * size.x;
+  float y0 = (fy - (1 - py)) * size.y, y1 = (fy + part.h - (1 - py)) * size.y;
   float margin = 2;
   if (std::fmod(rotation, 360.0f) != 0) {
     const float a = rotation * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::fabs(std::sin(a));
@@ -83,7 +87,7 @@ PixelRect BoxOf(Vec2 position, Vec2 size, Vec2 pivot, float rotation, bool flipX
       }
     }
     x0 = rx0, x1 = rx1, y0 = ry0, y1 = ry1;
-    margin = 4;
+    margin = 3;
   }
   return Intersect({position.x + x0 - margin, position.y + y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin}, clip);
 }
@@ -163,7 +167,15 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
     }
   }
   renderer.FinishSpriteTextures();
+  // Now that the pictures are made: the boxes of the parts of them that show.
+  for (Drawing& d : next_) {
+    if (d.isText) continue;
+    const QuadDraw& q = d.quad;
+    const PixelRect part = renderer.SpriteTextureContentBox(q.texture);
+    if (!(part == PixelRect{0, 0, 1, 1})) d.box = BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip, part);
+  }
   DropHidden(renderer);
+  DropCovered(renderer);
   drawn_ = static_cast<int>(next_.size());
   if (!submitted_ || next_.size() != last_.size() || !(nextViewport_ == lastViewport_) || !(background == lastBackground_)) {
     return true;
@@ -194,6 +206,36 @@ void RenderPass::DropHidden(Renderer& renderer) {
     next_.erase(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(i));
     return;
   }
+}
+
+void RenderPass::DropCovered(Renderer& renderer) {
+  // Only pictures this big are looked into as covers: small ones hide little.
+  constexpr float kMinCover = 48;
+  // Room for the part of a pixel a copy may move by, and for a stretched edge.
+  constexpr float kInset = 2;
+  auto inside = [](const PixelRect& a, const PixelRect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  };
+  covers_.clear();
+  bool any = false;
+  for (std::size_t i = next_.size(); i-- > 0;) {
+    Drawing& d = next_[i];
+    d.covered = std::any_of(covers_.begin(), covers_.end(), [&](const PixelRect& c) { return inside(d.box, c); });
+    any = any || d.covered;
+    if (d.covered || d.isText) continue;
+    const QuadDraw& q = d.quad;
+    if (q.color.a < 1 || std::fmod(q.rotation, 360.0f) != 0 || q.size.x < kMinCover || q.size.y < kMinCover) continue;
+    const PixelRect f = renderer.SpriteTextureOpaqueBox(q.texture);
+    if (f.w <= 0 || f.h <= 0) continue;
+    const float px = q.flipX ? 1 - q.pivot.x : q.pivot.x, py = q.flipY ? 1 - q.pivot.y : q.pivot.y;
+    const float fx = q.flipX ? 1 - f.x - f.w : f.x, fy = q.flipY ? 1 - f.y - f.h : f.y;
+    const PixelRect cover = Intersect({q.position.x - px * q.size.x + fx * q.size.x + kInset,
+                                       q.position.y - (1 - py) * q.size.y + fy * q.size.y + kInset,
+                                       f.w * q.size.x - 2 * kInset, f.h * q.size.y - 2 * kInset},
+                                      q.clip);
+    if (cover.w > 0 && cover.h > 0) covers_.push_back(cover);
+  }
+  if (any) std::erase_if(next_, [](const Drawing& d) { return d.covered; });
 }
 
 void RenderPass::Submit(Renderer& renderer) {

@@ -91,6 +91,7 @@ class RenderPass {
     Kind kind = Kind::Sprite;
     // The pixels it may touch, clipped; empty when nothing shows.
     PixelRect box;
+    bool covered = false;
     bool SameAs(const Drawing& other) const;
     bool SameThing(const Drawing& other) const {
       return serial == other.serial && particle == other.particle && kind == other.kind;
@@ -109,6 +110,9 @@ class RenderPass {
   // Leaves out everything under the topmost opaque picture that covers the whole view (the
   // splash while the game loads, a full-screen panel).
   void DropHidden(Renderer& renderer);
+  // Leaves out every drawing that lies wholly inside the opaque box of one drawn over it (a
+  // lily pad under a tile).
+  void DropCovered(Renderer& renderer);
   // Marks the cells of the dirty grid a box touches.
   void MarkDirty(const PixelRect& box);
   // Turns the dirty grid into rectangles; false when most of the surface is dirty.
@@ -143,6 +147,8 @@ class RenderPass {
   };
   std::vector<Span> open_, stillOpen_;
   std::vector<PixelRect> rects_;
+  // The opaque boxes of the drawings over the one being looked at.
+  std::vector<PixelRect> covers_;
 };
 
 }  // namespace eng

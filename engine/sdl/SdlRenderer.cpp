@@ -95,6 +95,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : owner_(renderer), renderer_(r
   if (software_) {
     turned_ = std::make_unique<SdlTurnedPictures>(renderer_);
     stretched_ = std::make_unique<SdlStretchedCopies>(renderer_);
+    opaqueBoxes_ = std::make_unique<SdlOpaqueBoxes>(renderer_);
   }
   texts_.SetFontFolders(SystemFontFolders());
   CheckSize();
@@ -124,6 +125,7 @@ int SdlRenderer::pixelHeight() const {
 void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) {
   if (turned_) turned_->Clear();
   if (stretched_) stretched_->Clear();
+  if (opaqueBoxes_) opaqueBoxes_->Clear();
   pictures_.SetCollection(manifest, artFolder);
 }
 
@@ -137,6 +139,17 @@ TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeig
 void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
 
 bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id); }
+
+PixelRect SdlRenderer::SpriteTextureOpaqueBox(TextureId id) {
+  // Only software drawing gains from leaving hidden pictures out; a GPU draws them for free.
+  if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {};
+  return opaqueBoxes_->Of(pictures_.Texture(id));
+}
+
+PixelRect SdlRenderer::SpriteTextureContentBox(TextureId id) {
+  if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {0, 0, 1, 1};
+  return opaqueBoxes_->ContentOf(pictures_.Texture(id));
+}
 
 void SdlRenderer::SetPictureCacheFolder(std::string folder) {
   cacheFolder_ = std::move(folder);
@@ -153,6 +166,7 @@ void SdlRenderer::CheckSize() {
   lastHeight_ = h;
   if (turned_) turned_->Clear();
   if (stretched_) stretched_->Clear();
+  if (opaqueBoxes_) opaqueBoxes_->Clear();
   pictures_.Clear();
   // One folder per screen size: a phone turned back finds its pictures; sizes older than the
   // few kept are removed. No picture is being stored now: Clear dropped the waiting jobs.

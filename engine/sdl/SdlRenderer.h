@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/sdl/SdlOpaqueBoxes.h"
 #include "engine/sdl/SdlSpritePictures.h"
 #include "engine/sdl/SdlStretchedCopies.h"
 #include "engine/sdl/SdlTurnedPictures.h"
@@ -37,6 +38,8 @@ class SdlRenderer : public Renderer {
   TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) override;
   void FinishSpriteTextures() override;
   bool SpriteTextureOpaque(TextureId id) override;
+  PixelRect SpriteTextureOpaqueBox(TextureId id) override;
+  PixelRect SpriteTextureContentBox(TextureId id) override;
   // Where rasterized pictures are kept between runs (empty, the default: nowhere).
   void SetPictureCacheFolder(std::string folder);
   bool KeepsPicture() const override;
@@ -81,6 +84,7 @@ class SdlRenderer : public Renderer {
   // Only with SDL's software renderer, which turns pictures slowly; GPUs turn them for free.
   std::unique_ptr<SdlTurnedPictures> turned_;
   std::unique_ptr<SdlStretchedCopies> stretched_;
+  std::unique_ptr<SdlOpaqueBoxes> opaqueBoxes_;
   bool software_ = false;
   int lastWidth_ = 0, lastHeight_ = 0;
   // The clip set by the last Clip, in surface pixels.

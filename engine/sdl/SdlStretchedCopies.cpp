@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/sdl/TextureSerial.h"
+
 namespace eng {
 namespace {
 
@@ -35,13 +37,6 @@ void SdlStretchedCopies::EndFrame() {
     bytes_ -= e.second.bytes;
     return true;
   });
-}
-
-std::uint64_t SdlStretchedCopies::SerialOf(SDL_Texture* source) {
-  if (void* data = SDL_GetTextureUserData(source)) return reinterpret_cast<std::uintptr_t>(data);
-  const std::uint64_t serial = ++serials_;
-  SDL_SetTextureUserData(source, reinterpret_cast<void*>(static_cast<std::uintptr_t>(serial)));
-  return serial;
 }
 
 bool SdlStretchedCopies::AskedSteadily(std::uint64_t key) {
@@ -115,7 +110,7 @@ SdlStretchedCopies::Copy SdlStretchedCopies::Get(SDL_Texture* source, int width,
       static_cast<std::int64_t>(width) * height > kMaxPixels) {
     return {};
   }
-  const std::uint64_t key = KeyOf(SerialOf(source), width, height);
+  const std::uint64_t key = KeyOf(TextureSerial(source), width, height);
   const SDL_Rect part{0, 0, width, height};
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = frame_;

@@ -50,9 +50,6 @@ class SdlStretchedCopies {
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
   };
-  // Stretches in the same frame or the next ask for the same picture again; a picture
-  // destroyed and made again is a new one (its serial rides on the texture).
-  std::uint64_t SerialOf(SDL_Texture* source);
   bool Stretch(SDL_Texture* source, SDL_Texture* target, int width, int height) const;
   // Counts the request; true when it was asked for in each of the last kSteadyFrames frames.
   bool AskedSteadily(std::uint64_t key);
@@ -62,7 +59,6 @@ class SdlStretchedCopies {
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
-  std::uint64_t serials_ = 0;
   // The stretches asked for lately, with the first and last frame of their run of frames; a
   // new one takes the place of the one asked for longest ago. A fixed table, so that a picture
   // whose size changes every frame costs no allocation.

@@ -105,7 +105,9 @@ TEST_F(RedrawTest, ScreenshotOfStillSceneIsStillTaken) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-TEST_F(RedrawTest, NothingUnderAnOpaquePictureFillingTheViewIsDrawn) {
+// Nothing that lies wholly under an opaque picture is drawn: under one filling the view, and
+// under the opaque box of a smaller one.
+TEST_F(RedrawTest, NothingUnderAnOpaquePictureIsDrawn) {
   text.SetActive(false);
   Sprite& below = engine.scene.Create<Sprite>(nullptr, "Below", test::kBlue, -1);
   Sprite& above = engine.scene.Create<Sprite>(nullptr, "Above", test::kGreen, 1);
@@ -119,8 +121,14 @@ TEST_F(RedrawTest, NothingUnderAnOpaquePictureFillingTheViewIsDrawn) {
   sprite.color.a = 1;
   sprite.localScale = {2, 2, 1};  // an opaque picture that leaves part of the view free
   backend.RunFrame();
+  EXPECT_EQ(backend.presentation().pass().drawn(), 2) << "the blue square lies wholly under the red one";
+  below.localPosition.x = 1.2f;  // half out from under it
+  backend.RunFrame();
   EXPECT_EQ(backend.presentation().pass().drawn(), 3);
-  (void)below;
+  EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), 0, 0), test::BackgroundRgb()));
+  const Vec2 peeking = backend.ScreenPointOf({1.5f, 0, 0});
+  EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), static_cast<int>(peeking.x), static_cast<int>(peeking.y)),
+                         test::kBlueRgb));
   (void)above;
 }
 

@@ -147,9 +147,9 @@ void BM_Frame(benchmark::State& state) {
     game->backend.RunFrame();
     if (draw == 1) presentation.RenderNow();
   };
-  // Ten seconds of play first: the pictures of the sizes the animations pass through are made
-  // by then, as in a running game.
-  for (int i = 0; i < 600; ++i) frame();
+  // Twenty seconds of play first: the pictures of the sizes the animations pass through are
+  // made by then, and the turned lily pads have filled their cache, as in a running game.
+  for (int i = 0; i < 1200; ++i) frame();
   const int drawnBefore = presentation.framesDrawn();
   std::size_t allocations = 0;
   double redrawn = 0;

@@ -269,7 +269,7 @@ bool SdlRenderer::DrawTurned(const QuadDraw& quad, SDL_Texture* texture) {
   const float px = quad.flipX ? 1 - quad.pivot.x : quad.pivot.x, py = quad.flipY ? 1 - quad.pivot.y : quad.pivot.y;
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   const SdlTurnedPictures::Turned turned =
-      turned_->Get(quad.texture, texture, tw, th, flip, quad.rotation, SDL_FPoint{px * tw, (1 - py) * th});
+      turned_->Get(texture, tw, th, flip, quad.rotation, SDL_FPoint{px * tw, (1 - py) * th});
   // Making a turned picture draws into its own target: the clip is set again.
   const SDL_Rect clip{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
                       static_cast<int>(clip_.h)};

@@ -206,7 +206,7 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   if (!Shows(q)) return;
   int w = static_cast<int>(std::ceil(q.size.x)), h = static_cast<int>(std::ceil(q.size.y));
   if (!SteadySize(s, w, h)) RasterSize(base * ppu, scale, view.viewport, w, h);
-  q.texture = renderer.SpriteTexture(s.spriteId, w, h);
+  q.texture = renderer.SpriteTexture(s.spriteId, w, h, &q);
   next_.push_back({false, q, {}, 0});
 }
 

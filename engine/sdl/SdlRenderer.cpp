@@ -78,11 +78,30 @@ void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std:
   pictures_.SetCollection(manifest, artFolder);
 }
 
-TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) {
+TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) {
   // Sizes are asked for before the frame's Clear: a new surface size must drop the old
   // pictures before new handles are given out.
   CheckSize();
+  int x = 0, y = 0;
+  SDL_Rect clip;
+  if (placed && pixelWidth <= SdlSpritePictures::kMaxSide && pixelHeight <= SdlSpritePictures::kMaxSide &&
+      CornerAtOwnSize(*placed, pixelWidth, pixelHeight, x, y) && ClipOf(placed->clip, clip)) {
+    // What shows of it, in its own pixels: a big picture is made only as far as that.
+    const SDL_Rect shown{clip.x - x, clip.y - y, clip.w, clip.h};
+    return pictures_.Get(spriteId, pixelWidth, pixelHeight, &shown);
+  }
   return pictures_.Get(spriteId, pixelWidth, pixelHeight);
+}
+
+bool SdlRenderer::CornerAtOwnSize(const QuadDraw& quad, int width, int height, int& x, int& y) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  if (quad.rotation != 0 || quad.flipX || quad.flipY || std::fabs(quad.size.x - w) >= 1 || std::fabs(quad.size.y - h) >= 1) {
+    return false;
+  }
+  // The arithmetic of CopyAboutPivot, and SDL's cut of the rectangle to whole pixels (toward 0).
+  x = static_cast<int>(quad.position.x - quad.pivot.x * w);
+  y = static_cast<int>(quad.position.y - (1 - quad.pivot.y) * h);
+  return true;
 }
 
 void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
@@ -116,14 +135,19 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-bool SdlRenderer::Clip(const PixelRect& rect) {
+bool SdlRenderer::ClipOf(const PixelRect& rect, SDL_Rect& clip) const {
   const float x0 = std::max(rect.x, 0.0f), y0 = std::max(rect.y, 0.0f);
   const float x1 = std::min(rect.x + rect.w, static_cast<float>(lastWidth_));
   const float y1 = std::min(rect.y + rect.h, static_cast<float>(lastHeight_));
   if (x1 <= x0 || y1 <= y0) return false;
-  const SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
-                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
+  clip = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+          static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+  return true;
+}
+
+bool SdlRenderer::Clip(const PixelRect& rect) {
+  SDL_Rect clip;
+  if (!ClipOf(rect, clip)) return false;
   SDL_RenderSetClipRect(renderer_, &clip);
   clip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
   return true;
@@ -162,9 +186,14 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
   SDL_Texture* texture = pictures_.Texture(quad.texture);
   if (quad.rotation != 0 && turned_ && DrawTurned(quad, texture)) return;
+  const SdlSpritePictures::Part* part = pictures_.PartOf(quad.texture);
   auto copy = [&] {
-    CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
-                   quad.color);
+    if (part) {
+      CopyPart(quad, texture, *part);
+    } else {
+      CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
+                     quad.color);
+    }
   };
   PixelRect in;
   if (!OpaqueInside(quad, in)) {
@@ -189,6 +218,18 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (clipTo(clip.x, inBottom, clip.w, clip.y + clip.h - inBottom)) copy();
   if (clipTo(clip.x, in.y, in.x - clip.x, in.h)) copy();
   if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
+}
+
+void SdlRenderer::CopyPart(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Part& part) {
+  // Made for this very quad (unturned, at its own size): the part lands on the pixels it
+  // would cover were the whole picture copied.
+  int x = 0, y = 0;
+  CornerAtOwnSize(quad, part.width, part.height, x, y);
+  SDL_SetTextureColorMod(texture, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(quad.color.a));
+  const SDL_FRect dst{static_cast<float>(x + part.rect.x), static_cast<float>(y + part.rect.y),
+                      static_cast<float>(part.rect.w), static_cast<float>(part.rect.h)};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 bool SdlRenderer::DrawTurned(const QuadDraw& quad, SDL_Texture* texture) {

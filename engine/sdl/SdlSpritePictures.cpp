@@ -329,14 +329,17 @@ void SdlSpritePictures::Finish() {
         if (j.pixels) j.fromDisk = disk_.Load(j.spriteId, j.width, j.height, j.digest, j.part, j.pixels, j.pitch);
       },
       workers);
-  // The rest in bands: a big picture in as many as there are workers, so that the pictures of
-  // a first screen are made side by side on all of them; the biggest go first.
+  // The rest in bands: a big picture in at least as many as there are workers, so that the
+  // pictures of a first screen are made side by side on all of them, and in bands of at most
+  // kBandRows rows, so that what the rasterizer holds for the bands being made stays small
+  // beside the picture. The biggest pieces go first: a picture made whole is then not left
+  // for the end.
   bands_.clear();
   for (std::size_t i = 0; i < jobs_.size(); ++i) {
     const Job& j = jobs_[i];
     if (!j.pixels || j.fromDisk) continue;
     const bool cut = j.part.w * j.part.h >= kBandPixels && SvgPartText(*j.svg, j.width, j.height, SDL_Rect{0, 0, 1, 1});
-    const int n = cut ? std::clamp(j.part.h / 64, 1, static_cast<int>(workers)) : 1;
+    const int n = cut ? std::max({static_cast<int>(workers), (j.part.h + kBandRows - 1) / kBandRows, 1}) : 1;
     for (int k = 0; k < n; ++k) {
       Band& band = bands_.emplace_back();
       band.job = i;
@@ -346,7 +349,7 @@ void SdlSpritePictures::Finish() {
     }
   }
   std::stable_sort(bands_.begin(), bands_.end(), [this](const Band& a, const Band& b) {
-    return jobs_[a.job].part.w * jobs_[a.job].part.h > jobs_[b.job].part.w * jobs_[b.job].part.h;
+    return jobs_[a.job].part.w * (a.y1 - a.y0) > jobs_[b.job].part.w * (b.y1 - b.y0);
   });
   RunInParallel(bands_.size(), [this](std::size_t i) { Make(bands_[i]); }, workers);
   for (const Band& band : bands_) {

@@ -45,7 +45,8 @@ void SdlRenderer::Destroy::operator()(SDL_Renderer* r) const { SDL_DestroyRender
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : owner_(renderer), renderer_(renderer), pictures_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) {
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+  if (software_) {
     turned_ = std::make_unique<SdlTurnedPictures>(renderer_);
   }
   texts_.SetFontFolders(SystemFontFolders());
@@ -225,9 +226,16 @@ void SdlRenderer::CopyPart(const QuadDraw& quad, SDL_Texture* texture, const Sdl
   // would cover were the whole picture copied.
   int x = 0, y = 0;
   CornerAtOwnSize(quad, part.width, part.height, x, y);
+  // SDL's software renderer cuts the whole picture's corner to whole pixels, so the part goes
+  // there; a GPU places the whole picture between pixels, and the part with it.
+  float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  if (!software_) {
+    fx = quad.position.x - quad.pivot.x * static_cast<float>(part.width);
+    fy = quad.position.y - (1 - quad.pivot.y) * static_cast<float>(part.height);
+  }
   SDL_SetTextureColorMod(texture, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b));
   SDL_SetTextureAlphaMod(texture, Channel(quad.color.a));
-  const SDL_FRect dst{static_cast<float>(x + part.rect.x), static_cast<float>(y + part.rect.y),
+  const SDL_FRect dst{fx + static_cast<float>(part.rect.x), fy + static_cast<float>(part.rect.y),
                       static_cast<float>(part.rect.w), static_cast<float>(part.rect.h)};
   SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }

@@ -72,6 +72,8 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_;
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
+  // SDL's software renderer, which turns pictures slowly and places them on whole pixels.
+  bool software_ = false;
   // Only with SDL's software renderer, which turns pictures slowly; GPUs turn them for free.
   std::unique_ptr<SdlTurnedPictures> turned_;
   int lastWidth_ = 0, lastHeight_ = 0;

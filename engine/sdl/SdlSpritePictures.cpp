@@ -339,7 +339,8 @@ void SdlSpritePictures::Finish() {
     const Job& j = jobs_[i];
     if (!j.pixels || j.fromDisk) continue;
     const bool cut = j.part.w * j.part.h >= kBandPixels && SvgPartText(*j.svg, j.width, j.height, SDL_Rect{0, 0, 1, 1});
-    const int n = cut ? std::max({static_cast<int>(workers), (j.part.h + kBandRows - 1) / kBandRows, 1}) : 1;
+    // Alone (a build without threads), bands would only parse the picture again and again.
+    const int n = cut && workers > 1 ? std::max(static_cast<int>(workers), (j.part.h + kBandRows - 1) / kBandRows) : 1;
     for (int k = 0; k < n; ++k) {
       Band& band = bands_.emplace_back();
       band.job = i;

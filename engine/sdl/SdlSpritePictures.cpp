@@ -391,8 +391,9 @@ void SdlSpritePictures::Finish() {
   jobs_.clear();
   bands_.clear();
 #if defined(__GLIBC__)
-  // The rasterizer's temporaries stay in the workers' heaps once freed; given back here.
-  malloc_trim(0);
+  // What the rasterizer held for big pictures stays in the workers' heaps once freed; it is
+  // given back here (small batches, such as the sizes an animation passes through, leave little).
+  if (big) malloc_trim(0);
 #endif
 }
 

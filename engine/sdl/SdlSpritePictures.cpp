@@ -330,17 +330,18 @@ void SdlSpritePictures::Finish() {
       },
       workers);
   // The rest in bands: a big picture in at least as many as there are workers, so that the
-  // pictures of a first screen are made side by side on all of them, and in bands of at most
+  // pictures of a first screen are made side by side on all of them, and in bands of about
   // kBandRows rows, so that what the rasterizer holds for the bands being made stays small
-  // beside the picture. The biggest pieces go first: a picture made whole is then not left
-  // for the end.
+  // beside the picture. Each band parses the whole file again, so a long file gets taller
+  // bands. The biggest pieces go first: a picture made whole is then not left for the end.
   bands_.clear();
   for (std::size_t i = 0; i < jobs_.size(); ++i) {
     const Job& j = jobs_[i];
     if (!j.pixels || j.fromDisk) continue;
     const bool cut = j.part.w * j.part.h >= kBandPixels && SvgPartText(*j.svg, j.width, j.height, SDL_Rect{0, 0, 1, 1});
     // Alone (a build without threads), bands would only parse the picture again and again.
-    const int n = cut && workers > 1 ? std::max(static_cast<int>(workers), (j.part.h + kBandRows - 1) / kBandRows) : 1;
+    const int rows = std::max(kBandRows, static_cast<int>(j.svg->size() / kBandFileBytesPerRow));
+    const int n = cut && workers > 1 ? std::max(static_cast<int>(workers), (j.part.h + rows - 1) / rows) : 1;
     for (int k = 0; k < n; ++k) {
       Band& band = bands_.emplace_back();
       band.job = i;

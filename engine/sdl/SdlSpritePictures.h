@@ -34,7 +34,9 @@ class SdlSpritePictures {
   // A picture this big (the full-screen ones) is rasterized in bands, side by side on the
   // workers: the first screen waits for two of them.
   static constexpr int kBandPixels = kLargePixels;
+  // Rows of a band, at least; a band of a long file takes a row per this many bytes of it.
   static constexpr int kBandRows = 128;
+  static constexpr std::size_t kBandFileBytesPerRow = 400;
   // A big picture that shows only in part is made only as far as this many pixels around
   // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
   static constexpr int kPartMargin = 4;

@@ -220,18 +220,18 @@ void PictureCache::Store(int spriteId, int width, int height, std::uint64_t dige
                           : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return;
   Write(PathOf(spriteId, width, height, SDL_Rect{0, 0, width, height}), rgba->w, rgba->h, digest,
-        static_cast<const Uint8*>(rgba->pixels), rgba->pitch);
+        static_cast<const Uint8*>(rgba->pixels), rgba->pitch, nullptr);
   if (rgba != picture) SDL_FreeSurface(rgba);
 }
 
 void PictureCache::Store(int spriteId, int width, int height, std::uint64_t digest, const SDL_Rect& part,
-                         const Uint8* pixels, int pitch) const {
+                         const Uint8* pixels, int pitch, const int* shifts) const {
   if (folder_.empty()) return;
-  Write(PathOf(spriteId, width, height, part), part.w, part.h, digest, pixels, pitch);
+  Write(PathOf(spriteId, width, height, part), part.w, part.h, digest, pixels, pitch, shifts);
 }
 
 void PictureCache::Write(const std::string& path, int w, int h, std::uint64_t digest, const Uint8* pixels,
-                         int pitch) const {
+                         int pitch, const int* shifts) const {
   if (w <= 0 || h <= 0) return;
   // Past the cap the picture is simply made again next time.
   const std::uintmax_t size = kHeader + static_cast<std::uintmax_t>(w) * static_cast<std::uintmax_t>(h) * 4;
@@ -250,8 +250,18 @@ void PictureCache::Write(const std::string& path, int w, int h, std::uint64_t di
          std::fwrite(&header.width, 4, 1, file.f) == 1 && std::fwrite(&header.height, 4, 1, file.f) == 1 &&
          std::fwrite(&header.digest, 8, 1, file.f) == 1;
     const std::size_t row = static_cast<std::size_t>(w) * 4;
+    std::vector<Uint8> rgba(shifts ? row : 0);
     for (int y = 0; y < h && ok; ++y) {
-      ok = std::fwrite(pixels + static_cast<std::ptrdiff_t>(y) * pitch, 1, row, file.f) == row;
+      const Uint8* from = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+      if (shifts) {
+        for (int x = 0; x < w; ++x) {
+          Uint32 v;
+          std::memcpy(&v, from + x * 4, 4);
+          for (int c = 0; c < 4; ++c) rgba[static_cast<std::size_t>(x) * 4 + c] = static_cast<Uint8>(v >> shifts[c]);
+        }
+        from = rgba.data();
+      }
+      ok = std::fwrite(from, 1, row, file.f) == row;
     }
     if (file.f && std::fclose(file.f) != 0) ok = false;
     file.f = nullptr;

@@ -51,14 +51,16 @@ class PictureCache {
   // Stores the picture made for this size; a failure only means it is made again next time.
   // Safe to call from any thread (each sprite and size has its own file).
   void Store(int spriteId, int width, int height, std::uint64_t digest, SDL_Surface* picture) const;
-  // Stores a part of it, from RGBA pixels.
+  // Stores a part of it, from RGBA pixels, or from 32-bit pixels with the red, green, blue
+  // and alpha bytes at these shifts.
   void Store(int spriteId, int width, int height, std::uint64_t digest, const SDL_Rect& part, const Uint8* pixels,
-             int pitch) const;
+             int pitch, const int* shifts = nullptr) const;
 
  private:
   std::string PathOf(int spriteId, int width, int height, const SDL_Rect& part) const;
   // Writes a picture file (to a temporary name, then renamed); counts its bytes against the cap.
-  void Write(const std::string& path, int w, int h, std::uint64_t digest, const Uint8* pixels, int pitch) const;
+  void Write(const std::string& path, int w, int h, std::uint64_t digest, const Uint8* pixels, int pitch,
+             const int* shifts) const;
   std::string folder_;
   std::uintmax_t cap_ = UINTMAX_MAX;
   // Bytes in the kept folders, counted up by every file stored (from any thread).

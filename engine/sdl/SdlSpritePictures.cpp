@@ -136,6 +136,7 @@ SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(rendere
 }
 
 SdlSpritePictures::~SdlSpritePictures() {
+  StopStoring();
   for (Job& job : jobs_) {
     if (job.surface) SDL_FreeSurface(job.surface);
     if (job.texture) SDL_DestroyTexture(job.texture);
@@ -154,7 +155,29 @@ void SdlSpritePictures::SetCollection(const SpriteManifest* manifest, const std:
   complained_.clear();
 }
 
+void SdlSpritePictures::SetCacheFolder(const std::string& root, int width, int height) {
+  StopStoring();
+  disk_.UseSizeFolder(root, width, height);
+}
+
+void SdlSpritePictures::StopStoring() {
+  writer_.Wait();
+  storing_.clear();
+  unstored_.clear();
+}
+
+bool SdlSpritePictures::BeingStored(std::size_t id) {
+  if (storing_.empty()) return false;
+  if (!writer_.Busy()) {
+    writer_.Wait();
+    storing_.clear();
+    return false;
+  }
+  return std::any_of(storing_.begin(), storing_.end(), [id](const Unstored& u) { return u.id == static_cast<TextureId>(id); });
+}
+
 void SdlSpritePictures::Clear() {
+  StopStoring();
   jobs_.clear();  // nothing is made for them yet
   for (std::size_t i = 1; i < textures_.size(); ++i) {
     if (textures_[i]) SDL_DestroyTexture(textures_[i]);
@@ -294,7 +317,7 @@ void SdlSpritePictures::Settle(Job& job) const {
   if (job.fromDisk) {
     const Coverage c = CoverageOf(job.pixels, job.pitch, job.part.w, job.part.h, 0, job.part.h);
     job.opaque = c.opaque;
-  } else {
+  } else if (!direct_) {
     disk_.Store(job.spriteId, job.width, job.height, job.digest, job.part, job.pixels, job.pitch);
   }
   if (!direct_ || format_ == SDL_PIXELFORMAT_RGBA32) return;
@@ -388,6 +411,10 @@ void SdlSpritePictures::Finish() {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[static_cast<std::size_t>(job.id)] = texture;
     opaque_[static_cast<std::size_t>(job.id)] = job.opaque;
+    // The software renderer's texture keeps these pixels where they are for as long as it lives.
+    if (direct_ && !job.fromDisk && !disk_.folder().empty()) {
+      unstored_.push_back({job.id, job.spriteId, job.width, job.height, job.digest, job.part, job.pixels, job.pitch});
+    }
   }
   jobs_.clear();
   bands_.clear();
@@ -411,7 +438,7 @@ template <class Drop>
 void SdlSpritePictures::DropPictures(Drop drop) {
   auto dropped = [&](std::uint64_t key, TextureId handle) {
     const auto id = static_cast<std::size_t>(handle);
-    if (id == 0 || !textures_[id] || !drop(key, id)) return false;
+    if (id == 0 || !textures_[id] || !drop(key, id) || BeingStored(id)) return false;
     SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;  // the handle is not given out again: Get makes a new one
     return true;
@@ -422,6 +449,19 @@ void SdlSpritePictures::DropPictures(Drop drop) {
 
 void SdlSpritePictures::EndFrame() {
   ++frame_;
+  // Written once the frame that needed them is shown, beside the frames that follow: the first
+  // screen does not wait for the disk. Their textures stay until the writer is done with them.
+  if (!unstored_.empty()) {
+    writer_.Wait();
+    storing_ = std::move(unstored_);
+    unstored_.clear();
+    writer_.Start([this] {
+      const int* shifts = format_ == SDL_PIXELFORMAT_RGBA32 ? nullptr : shift_;
+      for (const Unstored& u : storing_) {
+        disk_.Store(u.spriteId, u.width, u.height, u.digest, u.part, u.pixels, u.pitch, shifts);
+      }
+    });
+  }
   DropPictures([this](std::uint64_t key, std::size_t id) {
     const int unused = frame_ - lastUse_[id];
     return unused >= kKeepFrames || (unused >= kKeepLargeFrames && Large(key));

@@ -13,6 +13,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/Workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,7 +51,7 @@ class SdlSpritePictures {
   void SetCollection(const SpriteManifest* manifest, const std::string& artFolder);
   // Where rasterized pictures of this screen size are kept between runs (empty root: nowhere);
   // older sizes beyond the few kept are removed.
-  void SetCacheFolder(const std::string& root, int width, int height) { disk_.UseSizeFolder(root, width, height); }
+  void SetCacheFolder(const std::string& root, int width, int height);
   // The picture of a sprite at this size (see Renderer::SpriteTexture). A picture not made
   // yet gets its handle now and is made, with the others asked for, by Finish. `shown`, when
   // given, is the part of it that shows (in its own pixels): a big picture is then made only
@@ -71,8 +72,9 @@ class SdlSpritePictures {
   SDL_Texture* Texture(TextureId id);
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
-  // Counts a presented frame; now and then drops the pictures no frame has drawn for a while
-  // (the splash once the game runs, the sizes an animation passed through).
+  // Counts a presented frame, starts writing the pictures made for it to the disk cache, and
+  // now and then drops the pictures no frame has drawn for a while (the splash once the game
+  // runs, the sizes an animation passed through).
   void EndFrame();
   // Drops every rasterized picture (after a resize, sizes change anyway).
   void Clear();
@@ -101,6 +103,16 @@ class SdlSpritePictures {
     bool empty = true, opaque = true;
     std::string problem;
   };
+  // A picture made straight into a texture, to be written to the disk cache from there once
+  // its frame is shown.
+  struct Unstored {
+    TextureId id;
+    int spriteId, width, height;
+    std::uint64_t digest;
+    SDL_Rect part;
+    const Uint8* pixels;
+    int pitch;
+  };
   // A picture made in part, and where: a request for another part means it moves.
   struct Shown {
     TextureId id;
@@ -123,6 +135,10 @@ class SdlSpritePictures {
   // Drops the pictures for which drop(size key, handle) holds.
   template <class Drop>
   void DropPictures(Drop drop);
+  // True while the disk cache writer reads the picture behind this handle.
+  bool BeingStored(std::size_t id);
+  // Lets the writer finish and forgets what was not written yet.
+  void StopStoring();
   // Logs a failure once per sprite id.
   void Complain(int spriteId, const std::string& message);
 
@@ -154,6 +170,9 @@ class SdlSpritePictures {
   std::unordered_set<int> complained_;
   std::vector<Job> jobs_;
   std::vector<Band> bands_;
+  // Made this frame, to be written; being written by the writer.
+  std::vector<Unstored> unstored_, storing_;
+  Background writer_;
 };
 
 }  // namespace eng

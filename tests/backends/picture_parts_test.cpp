@@ -126,9 +126,11 @@ class BigPictures : public ::testing::Test {
   std::string cache = art.folder() + "/pictures";
   Sprite& pond = engine.scene.Create<Sprite>(nullptr, "Pond", test::kPond, 0);
 
-  // Draws the pond at each place in turn on a fresh screen; returns the last frame's pixels.
-  std::vector<Uint8> DrawPond(const std::vector<Vec3>& places, Vec3 scale = {1, 1, 1}, int w = 540, int h = 960) {
-    std::filesystem::remove_all(cache);
+  // Draws the pond at each place in turn on a fresh screen (with an empty raster cache, or
+  // the one left by the run before); returns the last frame's pixels.
+  std::vector<Uint8> DrawPond(const std::vector<Vec3>& places, Vec3 scale = {1, 1, 1}, int w = 540, int h = 960,
+                              bool emptyCache = true) {
+    if (emptyCache) std::filesystem::remove_all(cache);
     HeadlessBackend backend(engine, w, h);
     backend.screen().renderer().SetPictureCacheFolder(cache);
     pond.localScale = scale;
@@ -149,6 +151,8 @@ TEST_F(BigPictures, OneMadeOnlyAsFarAsItShowsDrawsThePixelsOfTheWholeOne) {
   const Vec3 at{0.37f, -0.21f, 0};
   const std::vector<Uint8> part = DrawPond({at});
   const std::vector<std::string> madeInPart = CachedPictures(cache);
+  // Written to the raster cache from the texture, read back into one.
+  EXPECT_TRUE(DrawPond({at}, {1, 1, 1}, 540, 960, false) == part) << "from the raster cache";
   // Moved, a picture is made whole: the same place then shows the whole picture.
   const std::vector<Uint8> whole = DrawPond({Vec3{1.5f, 0.5f, 0}, at});
   const std::vector<std::string> madeWhole = CachedPictures(cache);

@@ -173,6 +173,8 @@ bool App::Start() {
     game_ = BuildMainScene(*engine_);
     if (options_.startupTimes) startupTimes_ = std::make_unique<StartupTimes>(options_.level.has_value());
     if (options_.level) OpenLevelAfterStartUp(*engine_, game_, *options_.level);
+    if (options_.today) game_.flow.GFM->fixedToday = *options_.today;
+    if (options_.daily) OpenDailyAfterStartUp(*engine_, game_, *options_.daily);
   }
   return true;
 }

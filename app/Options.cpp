@@ -76,6 +76,8 @@ std::string UsageText() {
          "                         those still playing at the end, to FILE\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --level MODE:N         open level N (from 1) of classic, yummy or moving after start-up\n"
+         "  --daily YYYY-MM-DD:MODE   open that day's puzzle of classic, yummy or moving after start-up\n"
+         "  --today YYYY-MM-DD     the date the main menu's daily entries take as today\n"
          "  --demo                 a small demo scene instead of the game\n"
          "  --startup-times        print the real time to the first menu frame (and --level frame), then end\n"
          "  --help, --version\n"
@@ -163,6 +165,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       LevelChoice choice;
       if (!ParseLevelChoice(value, choice, error)) return false;
       o.level = choice;
+    } else if (name == "--daily") {
+      if (!takeValue("YYYY-MM-DD:MODE")) return false;
+      DailyChoice choice;
+      if (!ParseDailyChoice(value, choice, error)) return false;
+      o.daily = choice;
+    } else if (name == "--today") {
+      if (!takeValue("YYYY-MM-DD")) return false;
+      levelgen::Date today;
+      if (!ParseToday(value, today, error)) return false;
+      o.today = today;
     } else {
       error = "unknown option '" + arg + "'";
       return false;
@@ -176,8 +188,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     error = "--sounds records the sounds of a headless run; add --headless";
     return false;
   }
-  if (o.demo && o.level) {
-    error = "--level opens a level of the game, which --demo does not run";
+  if (o.demo && (o.level || o.daily)) {
+    error = std::string(o.level ? "--level" : "--daily") + " opens a level of the game, which --demo does not run";
+    return false;
+  }
+  if (o.level && o.daily) {
+    error = "--level and --daily both open a level: give one of them";
     return false;
   }
   out = std::move(o);

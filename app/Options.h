@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DailyOption.h"
 #include "app/LevelOption.h"
 
 struct Screenshot {
@@ -32,6 +33,9 @@ struct Options {
   bool demo = false;
   // A level to open straight after start-up.
   std::optional<LevelChoice> level;
+  // The day's puzzle to open straight after start-up, and the date taken as today.
+  std::optional<DailyChoice> daily;
+  std::optional<levelgen::Date> today;
   // Print the real time from the start of the process to the first drawn frame of the main
   // menu (and of the --level level), then end the run.
   bool startupTimes = false;

@@ -34,7 +34,8 @@ void GameManager::CreateStartEnd(bool startend, int x, int y, int rotation, bool
     const int number = thisLevelID + 1;
     // Every tenth level of a list carries a bonus hint until the player has collected as
     // many of the mode's bonus hints as tenth levels came so far.
-    if (number % 10 == 0) tile->hint = HintsCollected(SavedProgress(), typeOfThisLevel) < number / 10;
+    // A level outside the lists has no number and carries none.
+    if (!single && number % 10 == 0) tile->hint = HintsCollected(SavedProgress(), typeOfThisLevel) < number / 10;
   }
   tile->movable = movable;
   tile->rotation = rotation;

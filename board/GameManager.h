@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 
 struct Save;
+struct SingleLevel;
 class BezierSpline;
 class Bunny;
 class HintsManager;
@@ -81,8 +82,14 @@ class GameManager : public eng::Node {
   int typeOfThisLevel = kClassic;
   // The rules of the current level's mode.
   const ModeRules& Rules() const { return modes::RulesOf(typeOfThisLevel); }
+  // A level played on its own, outside the numbered lists (the day's puzzle), or null for a
+  // numbered one. It has no number: no bonus hint on its end tile, no free first-level hint,
+  // and its hint is its own solution. The record must outlive its play.
+  const SingleLevel* single = nullptr;
   // Carrots of the current attempt.
   int collectedStars = 0;
+  // The current attempt was won by the hint's playback, not by the player alone.
+  bool wonByHint = false;
   // The end tile of this attempt carries the hint pickup.
   bool containsHint = false;
   const std::string endTag = "end", startTag = "start", emptyTag = "empty";
@@ -144,6 +151,8 @@ class GameManager : public eng::Node {
   // --- level lifecycle ---------------------------------------------------------------------
   // Loads and builds level `id` (from 1) of mode `type`, then starts it.
   void InitiateLevel(int type, int id);
+  // Loads and builds a level from outside the lists, then starts it.
+  void InitiateSingleLevel(const SingleLevel& level);
   // Starts a board that was just rebuilt again.
   void RestartLevel();
   // Takes the board down (and ends a start-up or won sequence still under way).
@@ -207,6 +216,11 @@ class GameManager : public eng::Node {
   void HideHint();
 
  private:
+  // A new attempt of a level of mode `type` (false for a type no mode has): the last one's
+  // moves and carrots forgotten, the level's slot taken (null for a numbered level).
+  bool BeginLoading(int type, const SingleLevel* level);
+  // Builds the board of the record just loaded and starts the level.
+  void BuildAndStart(int type);
   // The runner's steps and pace during a moving hint.
   eng::Routine MoveRunnerSomeTiles(int numberOfTiles);
   void SetRunnerPaceForHint();

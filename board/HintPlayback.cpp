@@ -9,6 +9,7 @@
 #include "board/LevelHost.h"
 #include "board/Tiles.h"
 #include "data/HintsManager.h"
+#include "data/SingleLevel.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -48,12 +49,14 @@ const typename List::value_type* EntryAt(const List& list, int index, const char
 }  // namespace
 
 const Hints* GameManager::ClassicHintOfThisLevel() const {
+  if (single) return &single->hint;
   if (!HM) return nullptr;
   return typeOfThisLevel != kClassic ? EntryAt(HM->yummyHintList, thisLevelID, "yummy")
                                      : EntryAt(HM->classicHintList, thisLevelID, "classic");
 }
 
 const MovingHints* GameManager::MovingHintOfThisLevel() const {
+  if (single) return &single->movingHint;
   if (!HM) return nullptr;
   return EntryAt(HM->movingHintList, thisLevelID, "moving");
 }
@@ -87,6 +90,7 @@ eng::Routine GameManager::PositionClassicHint() {
   if (!enabledHint) co_return;
   PathFinder();
   co_await eng::EndOfFrame{};
+  wonByHint = true;
   LevelWon();
 }
 
@@ -116,6 +120,7 @@ eng::Routine GameManager::PositionMovingHint() {
   DestroyReferences();
   co_await eng::NextFrame{};
   if (PathFinder()) {
+    wonByHint = true;
     LevelWon();
   } else {
     LevelFailed();

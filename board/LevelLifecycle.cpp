@@ -7,6 +7,7 @@
 #include "board/LevelHost.h"
 #include "board/LoadedLevelManager.h"
 #include "board/Tiles.h"
+#include "data/SingleLevel.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
@@ -36,14 +37,31 @@ int CarrotsForMoves(int moves, int forThree, int forTwo) {
 }  // namespace
 
 void GameManager::InitiateLevel(int type, int id) {
+  if (!BeginLoading(type, nullptr)) return;
+  LLM->LoadLevelOf(type, id);
+  BuildAndStart(type);
+}
+
+void GameManager::InitiateSingleLevel(const SingleLevel& level) {
+  if (!BeginLoading(level.mode, &level)) return;
+  LLM->LoadSingleLevel(level);
+  BuildAndStart(level.mode);
+}
+
+bool GameManager::BeginLoading(int type, const SingleLevel* level) {
   eng::Engine::Current().touches.CancelWorld();
   EnableDisablingOverlay(true);
   movesHistory.clear();
   collectedStars = 0;
-  if (!modes::Find(type)) return;
+  wonByHint = false;
+  if (!modes::Find(type)) return false;
+  single = level;
   typeOfThisLevel = type;
   tileID = -1;
-  LLM->LoadLevelOf(type, id);
+  return true;
+}
+
+void GameManager::BuildAndStart(int type) {
   gameTiles.Allocate(LLM->sizeOfGame);
   LLM->CreateLevelOf(type);
   playing = true;
@@ -57,6 +75,7 @@ void GameManager::RestartLevel() {
   HideHint();
   movesHistory.clear();
   collectedStars = 0;
+  wonByHint = false;
   playing = true;
   SetAllLevelTexts();
   StartRoutine(InitiateTilesAndBunny(), "InitiateTilesAndBunny");
@@ -107,7 +126,7 @@ eng::Routine GameManager::InitiateTilesAndBunny() {
 
   DestroyReferences();
   // The first level of every mode teaches with its hint, free of cost and without countdown.
-  if (thisLevelID == 0 && host) host->ShowHint();
+  if (thisLevelID == 0 && !single && host) host->ShowHint();
   co_await eng::EndOfFrame{};
 
   if (LLM->timeToStart != 0) {

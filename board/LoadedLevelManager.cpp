@@ -10,9 +10,13 @@
 #include "data/LevelManager.h"
 #include "data/Modes.h"
 #include "data/Save.h"
+#include "data/SingleLevel.h"
 #include "engine/Error.h"
 
 namespace {
+
+// The countdown of every moving level, whatever its record says.
+constexpr int kMovingCountdown = 6;
 
 // Finds record i of a mode's list, or raises the load error naming it.
 template <class Record>
@@ -56,7 +60,37 @@ void LoadedLevelManager::LoadMovingLevel(int id) {
   movesForTwoStars = movesForThreeStars + 3;
   loadedMovingTiles = &level.tiles;
   // The runner of a moving level always starts by itself, whatever the record says.
-  timeToStart = 6;
+  timeToStart = kMovingCountdown;
+}
+
+void LoadedLevelManager::LoadSingleLevel(const SingleLevel& level) {
+  GM->thisLevelID = -1;
+  bestStars = level.bestStars;
+  bestMoves = level.bestMoves;
+  const auto bounds = [this](const MovesLevelRecord& record) {
+    sizeOfGame = record.size;
+    timeToStart = record.timeToStart;
+    movesForThreeStars = record.movesForThreeMrkvas;
+    movesForTwoStars = movesForThreeStars + 3;
+  };
+  switch (level.mode) {
+    case modes::kClassic:
+      bounds(level.classic);
+      loadedClassicTiles = &level.classic.tiles;
+      break;
+    case modes::kYummy:
+      sizeOfGame = level.yummy.size;
+      timeToStart = level.yummy.timeToStart;
+      loadedYummyTiles = &level.yummy.tiles;
+      break;
+    case modes::kMoving:
+      bounds(level.moving);
+      loadedMovingTiles = &level.moving.tiles;
+      timeToStart = kMovingCountdown;
+      break;
+    default: return;
+  }
+  SM->SetSize(sizeOfGame);
 }
 
 void LoadedLevelManager::CreateClassicLevel() { CreateLevel(loadedClassicTiles, "CLASSIC LEVEL WAS NOT LOADED!"); }
@@ -85,7 +119,13 @@ void LoadedLevelManager::CreateMovingLevel() {
   if (!loadedMovingTiles || loadedMovingTiles->empty()) eng::RaiseError("MOVING LEVEL WAS NOT LOADED!");
   // A hint sets the start value to 0; building the level again without a hint loads its
   // record again, which brings the countdown back.
-  if (timeToStart == 0 && !GM->enabledHint) LoadMovingLevel(GM->thisLevelID + 1);
+  if (timeToStart == 0 && !GM->enabledHint) {
+    if (GM->single) {
+      LoadSingleLevel(*GM->single);
+    } else {
+      LoadMovingLevel(GM->thisLevelID + 1);
+    }
+  }
   CreateLevel(loadedMovingTiles, "MOVING LEVEL WAS NOT LOADED!");
 }
 
@@ -111,7 +151,8 @@ void LoadedLevelManager::CreateLevel(const std::vector<Tile>* entries, const cha
       if (!GM->gameTiles.At(cx, cy)) water.push_back({cx, cy});
     }
   }
-  GM->leknos->CreateLeknosFor(GM->typeOfThisLevel * 1000 + GM->thisLevelID, n, water);
+  const int look = GM->single ? GM->single->look : GM->typeOfThisLevel * 1000 + GM->thisLevelID;
+  GM->leknos->CreateLeknosFor(look, n, water);
 }
 
 void LoadedLevelManager::CreateSpecificTile(const ClassicLevelTile& tile, int x, int y) { PlaceTile(tile, false, true, x, y); }

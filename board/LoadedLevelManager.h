@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 
 class GameManager;
+struct SingleLevel;
 class SizeManager;
 
 class LoadedLevelManager : public eng::Node {
@@ -39,6 +40,9 @@ class LoadedLevelManager : public eng::Node {
   void LoadClassicLevel(int id);
   void LoadYummyLevel(int id);
   void LoadMovingLevel(int id);
+  // Load a level from outside the lists: its record's size, bounds and start value, and the
+  // best results it carries; the level has no index in a list (thisLevelID -1).
+  void LoadSingleLevel(const SingleLevel& level);
   // Build the board from the entries last loaded; without any, raises the mode's
   // "... LEVEL WAS NOT LOADED!".
   void CreateClassicLevel();

@@ -31,6 +31,11 @@ void ButtonsManager::ShowMovingLevels() { ShowMenu(UIManager::kMovingLevels); }
 void ButtonsManager::ShowSettings() { ShowMenu(UIManager::kSettings); }
 void ButtonsManager::ShowInfo() { ShowMenu(UIManager::kInfo); }
 
+void ButtonsManager::OpenDaily(int mode) {
+  Click();
+  GFM->OpenDaily(mode);
+}
+
 void ButtonsManager::ShowQuit() {
   Click();
   GFM->QuitButton(true);

@@ -26,6 +26,8 @@ class ButtonsManager : public eng::Node {
   void ShowMovingLevels();
   void ShowSettings();
   void ShowInfo();
+  // The daily entry of a mode (LevelType): today's puzzle of that mode.
+  void OpenDaily(int mode);
   // The quit panel: show, hide, and quit for good.
   void ShowQuit();
   void HideQuit();

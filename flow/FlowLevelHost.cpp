@@ -2,6 +2,7 @@
 // player) makes its calls do nothing.
 #include "flow/FlowLevelHost.h"
 
+#include "board/GameManager.h"
 #include "data/Modes.h"
 #include "flow/GameFlowManager.h"
 #include "sound/AudioManager.h"
@@ -70,9 +71,16 @@ void FlowLevelHost::ShowHint() { flow_.ShowHint(); }
 
 eng::RoutineHandle FlowLevelHost::RecordResult(int levelType) {
   if (!modes::Find(levelType)) return {};
+  // A level outside the lists is the day's puzzle: its win goes to the daily progress.
+  if (flow_.GM && flow_.GM->single) return flow_.StartRoutine(flow_.SaveDailyResult(), "SaveDailyResult");
   return flow_.StartRoutine(flow_.SaveResult(levelType), "SaveResult");
 }
 
 eng::RoutineHandle FlowLevelHost::ReloadLevelMenus() {
+  // A daily changes no numbered level, page or lock, and must not write the save.
+  if (flow_.GM && flow_.GM->single) {
+    flow_.RefreshDailyEntries();
+    return {};
+  }
   return flow_.StartRoutine(flow_.ReloadLevelMenus(), "ReloadLevelMenus");
 }

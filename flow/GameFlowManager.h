@@ -3,17 +3,22 @@
 // outside the board (restart, hint, next level, pause, quit, back key), and records results.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "data/DailyProgress.h"
+#include "data/SingleLevel.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "flow/FlowLevelHost.h"
+#include "gen/Daily.h"
 #include "sound/SoundSwitches.h"
 #include "ui/ModeProgress.h"
 
 class AudioManager;
 class ClassicLevelManager;
 class ClassicScrollScript;
+class DailyMenu;
 class GameManager;
 class HintsManager;
 class LevelManager;
@@ -35,6 +40,7 @@ class Sprite;
 // flow's; the scene hands them to the sound player and the interface.
 class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgress {
  public:
+  ~GameFlowManager() override;
   // --- references wired in the scene ---------------------------------------------------------
   LevelManager* LM = nullptr;
   HintsManager* HM = nullptr;
@@ -51,6 +57,8 @@ class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgr
   ClassicScrollScript* CSS = nullptr;
   YummyScrollScript* YSS = nullptr;
   MovingScrollScript* MSS = nullptr;
+  // The daily entries of the main menu and the preparing screen.
+  DailyMenu* DM = nullptr;
 
   // --- scene values --------------------------------------------------------------------------
   // Full-screen splash picture shown during start-up, and the root of the game's objects.
@@ -130,6 +138,30 @@ class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgr
   // The hint budget and timer into the save file.
   void SaveHintsCount();
 
+  // --- the day's puzzle ----------------------------------------------------------------------
+  // The date the daily entries open: the device's local date unless fixed (--today, tests).
+  std::optional<levelgen::Date> fixedToday;
+  levelgen::Date Today() const;
+  // The player's dailies, read at start-up and written on each daily win; the save file never
+  // holds them.
+  DailyProgress dailyProgress;
+  // Today's daily of a mode (the menu's entry), or the daily of any date (--daily): the
+  // preparing screen shows while the level is made, a slice per frame, then the level opens.
+  void OpenDaily(int mode);
+  void OpenDaily(int mode, const levelgen::Date& date);
+  eng::Routine PrepareDaily(int mode, levelgen::Date date);
+  bool PreparingDaily() const { return preparing.IsRunning(); }
+  // Calls the preparation off (back key, focus lost): the level being made is dropped and
+  // nothing opens.
+  void CancelDaily();
+  // Records the won daily in the daily progress: the day's best carrots and the streak.
+  eng::Routine SaveDailyResult();
+  // The streak and today's date on the menu's daily entries.
+  void RefreshDailyEntries();
+  // The daily in play or last played, and its day (days since 1970-01-01).
+  const std::optional<SingleLevel>& DailyLevel() const { return dailyLevel; }
+  int DailyDay() const { return dailyDay; }
+
  protected:
   void OnFirstFrame() override;
 
@@ -155,4 +187,11 @@ class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgr
   int backKeyHandler = 0;
   // The Hint routine of a bought hint, from the press until its playback starts.
   eng::RoutineHandle hintStarting;
+  // The day's level: the preparation under way, the level once made, its day, and whether a
+  // win counts for the progress (only a daily opened on its own day does).
+  eng::RoutineHandle preparing;
+  std::optional<SingleLevel> dailyLevel;
+  int dailyDay = -1;
+  bool dailyCounts = false;
+  int focusListener = 0;
 };

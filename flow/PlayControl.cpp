@@ -33,7 +33,8 @@ void GameFlowManager::ShowLevelsMenu() {
   // Also while it still slides in: its buttons work from the start.
   if (UIM->ResultPanelUp()) UIM->StartRoutine(UIM->HideGameWon(), "HideGameWon");
   if (GM->enabledHint) GM->enabledHint = false;
-  UIM->ShowMenu(GM->typeOfThisLevel + 1);
+  // A daily belongs to no selection page: the player goes back to the main menu.
+  UIM->ShowMenu(GM->single ? UIManager::kHome : GM->typeOfThisLevel + 1);
   UIM->TriggerGame();
 }
 
@@ -61,15 +62,20 @@ void GameFlowManager::ShowHint() {
   // A bought hint restarts the level first, and the restart clears enabledHint until the
   // playback begins; a second press in that time must neither spend nor start another.
   if (hintStarting.IsRunning()) return;
-  if (HM->currentHintCount <= 0 && GM->thisLevelID != 0) return;
+  // A daily's hint is free: the budget lives in the save file, which a daily leaves alone
+  // (its win by the hint earns one carrot instead).
+  const bool free = GM->single != nullptr;
+  if (HM->currentHintCount <= 0 && GM->thisLevelID != 0 && !free) return;
   LLM->timeToStart = 0;
   GM->enabledHint = true;
   if (GM->thisLevelID == 0) {
     GM->StartRoutine(GM->PositionHintObjects(), "PositionHintObjects");
     return;
   }
-  HM->currentHintCount -= 1;
-  SaveHintsCount();
+  if (!free) {
+    HM->currentHintCount -= 1;
+    SaveHintsCount();
+  }
   hintStarting = StartRoutine(Hint(), "Hint");
 }
 
@@ -91,6 +97,7 @@ void GameFlowManager::DisableButtonsDuringHint() {
 }
 
 void GameFlowManager::LoadNextLevel() {
+  if (GM->single) return;
   // The won panel offers no next button after a mode's last level; a stray call must not
   // ask for a level that does not exist.
   if (static_cast<std::size_t>(GM->thisLevelID) + 1 >= LevelManager::LevelCount(GM->typeOfThisLevel)) {
@@ -138,6 +145,10 @@ void GameFlowManager::CheckBackKey() {
   if (!UIM || !eng::Engine::Current().input.backKeyPressed()) return;
   // Whatever the back key does, a drag does not outlive it.
   eng::Engine::Current().touches.CancelWorld();
+  if (PreparingDaily()) {
+    CancelDaily();
+    return;
+  }
   if (UIManager::Shown(UIM->pauseGame)) {
     PauseGame(false);
     return;

@@ -102,10 +102,13 @@ void GameFlowManager::WireHintsManager() {
     LcM->reloadSoundStates = [this] {
       if (UIM) UIM->ReloadSoundStates();
     };
+    LcM->reloadComposedTexts = [this] { RefreshDailyEntries(); };
   }
   if (!HM) return;
   HM->links.levelOnScreen = [this] {
-    return UIM && UIM->gameUI && UIM->gameUI->activeInHierarchy() && !UIManager::Shown(UIM->gameWon);
+    // A daily neither spends nor earns hints: the budget is the save file's.
+    return UIM && UIM->gameUI && UIM->gameUI->activeInHierarchy() && !UIManager::Shown(UIM->gameWon) &&
+           !(GM && GM->single);
   };
   HM->links.saveHintsCount = [this] { SaveHintsCount(); };
   HM->links.refreshHintsCount = [this] {
@@ -160,6 +163,7 @@ eng::Routine GameFlowManager::Initialization() {
   HM->currentHintCount = save.numberOfHints;
   HM->timeFromStart = save.hintsTimer;
   LoadSoundStates();
+  dailyProgress = LoadDailyProgress();
   HM->StartRoutine(HM->HintsTimer(), "HintsTimer");
   co_await StartRoutine(ReloadLevelMenus(), "ReloadLevelMenus");
 
@@ -192,6 +196,7 @@ eng::Routine GameFlowManager::ReloadLevelMenus() {
   save.hintsTimer = HM->timeFromStart;
   co_await eng::EndOfFrame{};
   CheckLocksAndBadges();
+  RefreshDailyEntries();
   co_await eng::NextFrame{};
   SaveManager::SaveSaveFile(SaveManager::ReturnSaveFile());
 }

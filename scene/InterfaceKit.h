@@ -29,7 +29,7 @@ inline constexpr int kFirstLanguage = 330;  // by language id - 1
 inline constexpr int kDim = 340, kPanelResult = 341, kPanelQuit = 342, kPanelPause = 343, kPanelPage = 344;
 inline constexpr int kBack = 350, kRestart = 351, kHint = 352, kUndo = 353, kFaster = 354, kPause = 355;
 inline constexpr int kHome = 356, kLevels = 357, kNext = 358, kReplay = 359, kYes = 360, kNo = 361, kSettings = 362,
-                     kInfo = 363, kWideHint = 365, kWideGreen = 366, kWideRed = 367;
+                     kInfo = 363, kDaily = 364, kWideHint = 365, kWideGreen = 366, kWideRed = 367;
 inline constexpr int kFirstHudHeader = 370;  // by LevelType
 inline constexpr int kResultCarrot = 380, kResultCarrotSlot = 381, kSparkle = 390;
 }  // namespace art

@@ -156,6 +156,7 @@ InterfaceScene BuildInterfaceScene(eng::Engine& engine, GameFlowManager& GFM, Au
   GFM.YSS = s.YSS;
   GFM.MSS = s.MSS;
   GFM.splashScreen = s.splashScreen;
+  GFM.DM = s.dailyMenu;
   for (LevelSelectionPage* page : {static_cast<LevelSelectionPage*>(s.CLM), static_cast<LevelSelectionPage*>(s.YLM),
                                    static_cast<LevelSelectionPage*>(s.MLM)}) {
     page->progress = &GFM;

@@ -23,6 +23,7 @@ class AudioManager;
 class ButtonsManager;
 class ClassicLevelManager;
 class ClassicScrollScript;
+class DailyMenu;
 class GameFlowManager;
 class HoldButton;
 class LocalizationManager;
@@ -75,6 +76,9 @@ struct InterfaceScene {
   eng::TextMesh* infoText = nullptr;
   // The notice that progress is not being kept, above everything but the splash.
   StorageBanner* storageBanner = nullptr;
+  // The daily entries of the main menu, their buttons by LevelType, and the preparing screen.
+  DailyMenu* dailyMenu = nullptr;
+  std::array<eng::Button*, 3> dailyButtons{};
 };
 
 // The interface's units per world unit: the interface is drawn for an 11.25-unit-wide screen.

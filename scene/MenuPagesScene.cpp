@@ -4,11 +4,13 @@
 #include <array>
 #include <string>
 
+#include "data/Modes.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "engine/ScrollArea.h"
 #include "engine/Sprite.h"
 #include "flow/ButtonsManager.h"
+#include "ui/DailyMenu.h"
 #include "scene/InterfaceBuild.h"
 #include "ui/LevelSelectionPage.h"
 #include "ui/LockUnlocking.h"
@@ -81,6 +83,50 @@ struct MenuButton {
   void (ButtonsManager::*press)();
   float x;
 };
+// The daily entry beside each mode button: the mode buttons make room for it on their right,
+// so that the pair stays centred. On the entry, the day sits on the calendar page and the word
+// under the button, in the narrow gap before the next mode button.
+constexpr float kDailyRoom = 1.05f;
+constexpr Vec3 kDailyEntry{5.0f, 0.05f, 0}, kDailyDay{0, -0.17f, 0}, kDailyLabel{0, -1.2f, 0},
+                kDailyWon{0.7f, 0.6f, 0};
+constexpr float kDailyScale = 0.9f;
+// The entry's touch box reaches past its picture, so that it stays a fingertip wide on the
+// smallest phones (about 53 px on a 360 px wide screen), short of the mode button's own box.
+constexpr eng::Vec2 kDailyTouch{2.3f, 2.3f};
+// The streak line between the title and the first mode button.
+constexpr Vec3 kStreakLine{kDailyRoom, 1.32f, 0};
+// The preparing screen: the lily turning above its words on a small paper panel.
+constexpr Vec3 kPreparingLily{0, 0.8f, 0}, kPreparingWords{0, -1.1f, 0};
+constexpr int kLilySprite = 160;
+
+// Makes the daily entry of a mode on its mode button.
+void MakeDailyEntry(Build& b, eng::Node& modeButton, int mode) {
+  Kit& kit = b.kit;
+  DailyMenu& DM = *b.s.dailyMenu;
+  const std::size_t m = static_cast<std::size_t>(mode);
+  PictureButton entry = kit.IconButton(&modeButton, "Daily", art::kDaily, kDailyTouch, order::kPageContent,
+                                       [&bm = b.BM, mode] { bm.OpenDaily(mode); }, kDailyEntry, kDailyScale);
+  DM.days[m] = &kit.Text(entry.button, "Day", "1", {4.6f, colour::kInk}, order::kPageContent + 1, kDailyDay);
+  DM.labels[m] = &kit.Text(entry.button, "Label", "", {3.4f, colour::kWhite}, order::kPageContent + 1, kDailyLabel);
+  DM.wonMarks[m] = &kit.Picture(entry.button, "Won", art::kSmallCarrotActive, order::kPageContent + 2, kDailyWon, 1.6f);
+  DM.wonMarks[m]->SetActive(false);
+  b.s.dailyButtons[m] = entry.button;
+}
+
+// The screen over the menu while the day's level is made: it swallows every touch.
+void BuildPreparingScreen(Build& b, DailyMenu& DM) {
+  Kit& kit = b.kit;
+  eng::Node& screen = kit.Group(&DM, "Preparing");
+  kit.TouchBox(&screen, "Blocker", {200, 200}, order::kPanelDim, {});
+  eng::Sprite& veil = kit.Picture(&screen, "Veil", art::kDim, order::kPanelDim);
+  b.fit.Cover(veil, {16, 21.4f});
+  kit.Picture(&screen, "Panel", art::kPanelQuit, order::kPanel);
+  DM.spinner = &kit.Picture(&screen, "Lily", kLilySprite, order::kPanelContent, kPreparingLily, 1.2f);
+  DM.preparingText = &kit.Text(&screen, "Words", "", {6, colour::kInk}, order::kPanelContent, kPreparingWords);
+  DM.preparing = &screen;
+  screen.SetActive(false);
+}
+
 constexpr MenuButton kMenuButtons[] = {{"SettingsButton", art::kSettings, &ButtonsManager::ShowSettings, -3.3f},
                                        {"InfoButton", art::kInfo, &ButtonsManager::ShowInfo, 0},
                                        {"QuitButton", art::kNo, &ButtonsManager::ShowQuit, 3.3f}};
@@ -108,6 +154,15 @@ void BuildMainMenu(Build& b, eng::Node* page) {
   UIM.firstModeButton = &MakeModeButton(b, &buttons, yummy, *b.s.YLM, nullptr);
   UIM.secondModeButton = &MakeModeButton(b, &buttons, classic, *b.s.CLM, b.s.CLM);
   UIM.thirdModeButton = &MakeModeButton(b, &buttons, moving, *b.s.MLM, b.s.MLM);
+  DailyMenu& DM = b.kit.scene().Create<DailyMenu>(b.s.root, "DailyMenu");
+  b.s.dailyMenu = &DM;
+  for (Vec3* place : {&UIM.firstBpos, &UIM.secondBpos, &UIM.thirdBpos}) place->x = -kDailyRoom;
+  MakeDailyEntry(b, *UIM.firstModeButton, modes::kYummy);
+  MakeDailyEntry(b, *UIM.secondModeButton, modes::kClassic);
+  MakeDailyEntry(b, *UIM.thirdModeButton, modes::kMoving);
+  DM.streakText = &kit.Text(UIM.firstModeButton, "DailyStreak", "", {3.9f, colour::kWhite}, order::kPageContent,
+                            kStreakLine);
+  BuildPreparingScreen(b, DM);
   UIM.firstModeButton->localPosition = UIM.firstBpos;
   UIM.secondModeButton->localPosition = UIM.secondBpos;
   UIM.thirdModeButton->localPosition = UIM.thirdBpos;

@@ -209,6 +209,7 @@ void LocalizationManager::ChangeLanguagetTo(int langID) {
   ReloadAllStrings();
   ChangeSizesOfTextFields(langID);
   if (reloadSoundStates) reloadSoundStates();
+  if (reloadComposedTexts) reloadComposedTexts();
 }
 
 void LocalizationManager::ReloadAllStrings() {

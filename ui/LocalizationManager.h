@@ -18,6 +18,8 @@ class LocalizationManager {
   // Puts the On/Off words back on the sound switches by their state (the menu's
   // ReloadSoundStates).
   std::function<void()> reloadSoundStates;
+  // Writes again the texts built from several keys and numbers (the daily entries' streak).
+  std::function<void()> reloadComposedTexts;
 
   // Keys of the 37 interface texts in the language tables.
   std::string YummyModeKey = "YummyMode";

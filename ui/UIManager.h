@@ -78,6 +78,10 @@ class UIManager : public eng::Node {
     std::function<void(bool)> pauseGame;
     std::function<void()> storeSoundSwitches;
   } links;
+  // The day's puzzle: the streak as it stands (for the won panel of a daily), and the day of
+  // the month shown in the HUD's level number.
+  std::function<int()> dailyStreak;
+  int dailyDayOfMonth = 1;
 
   // Resting places of the logo and the mode buttons after their entrance (the screen layout
   // rewrites logoPos), and the starting places of the sliding panels' backgrounds.
@@ -170,6 +174,9 @@ class UIManager : public eng::Node {
   void OnFirstFrame() override { InitialPlacement(); }
 
  private:
+  // The result panel's buttons for a daily (replay and home) or a numbered level (levels,
+  // replay, and next or home as the panel decides).
+  void PlaceResultButtons(bool daily);
   // Enables or disables a button and tints its picture to match.
   static void SetButtonEnabled(eng::Button* button, eng::Sprite* picture, bool enabled);
   // Hides a pair of objects, puts them at their starting places and shows them again.

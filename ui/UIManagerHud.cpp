@@ -14,8 +14,10 @@
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
+#include "engine/Localization.h"
 #include "sound/AudioManager.h"
 #include "ui/CompleteMrkva.h"
+#include "ui/DailyMenu.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ModeProgress.h"
 #include "ui/UIManager.h"
@@ -29,6 +31,9 @@ constexpr Vec3 kCentre{0, 0, 0};
 constexpr Vec3 kLeft{-12, 0, 0}, kRight{12, 0, 0};
 // Where the home button sits on the result panel: on the right beside the others.
 constexpr Vec3 kHomeRight{2, 0, 0};
+// A daily's result panel has two buttons, replay and home, side by side in the middle; a
+// numbered level's replay button sits in the middle of three.
+constexpr Vec3 kDailyReplay{-1, 0, 0}, kDailyHome{1, 0, 0}, kReplayMiddle{0, 0, 0};
 // The flying texts: time to fly in and out, and how long they stay in the middle.
 constexpr float kTextFlySeconds = 0.3f, kTextStaySeconds = 0.75f;
 // The result panel's slide; callers waiting for it go on a little before it is over.
@@ -78,7 +83,9 @@ void UIManager::SetAllLevelTexts() {
     SetText(targetMovesText, LcM->Number(LLM.movesForThreeStars));
     SetText(bestMovesText, LcM->Number(LLM.bestMoves));
   }
-  SetText(levelNumText, LcM->Number(GM.thisLevelID + 1));
+  // A daily has no number in a list: its place shows the day of the month under the daily word.
+  SetText(LcM->UI_Level, GM.single ? eng::Localization::Shared().Text(DailyMenu::kEntryKey) : LcM->Level);
+  SetText(levelNumText, LcM->Number(GM.single ? dailyDayOfMonth : GM.thisLevelID + 1));
   SetButtonEnabled(fasterBtn, fasterSpr, GM.Rules().runnerWalksDuringPlay);
   if (type >= 0 && type < static_cast<int>(topPanels.size())) {
     for (std::size_t i = 0; i < topPanels.size(); ++i) Show(topPanels[i], static_cast<int>(i) == type);
@@ -94,7 +101,8 @@ void UIManager::RefreshMovesCount() {
 void UIManager::RefreshHintsCount() {
   const HintsManager& HM = *this->HM;
   const GameManager& GM = *this->GM;
-  SetButtonEnabled(hintsGameBtn, hintsGameSpr, HM.currentHintCount != 0 && !GM.enabledHint);
+  // A daily's hint costs nothing from the budget.
+  SetButtonEnabled(hintsGameBtn, hintsGameSpr, (HM.currentHintCount != 0 || GM.single) && !GM.enabledHint);
   SetButtonEnabled(stepBackBtn, stepBackSpr, !GM.Rules().runnerWalksDuringPlay);
   const std::string& hint = LcM->Hint;
   const std::string count = LcM->Number(HM.currentHintCount);
@@ -126,9 +134,7 @@ eng::Routine UIManager::ShowGameWon() {
   GameManager& GM = *this->GM;
   const LocalizationManager& LcM = *this->LcM;
   Show(buttonsBlocker, true);
-  Show(home, false);
-  home->localPosition = kHomeRight;
-  Show(levels, true);
+  PlaceResultButtons(GM.single != nullptr);
   SetButtonEnabled(next, nextSpr, true);
   Show(next, true);
   Show(hintsWonPanel, false);
@@ -145,7 +151,13 @@ eng::Routine UIManager::ShowGameWon() {
     SetText(targetBestText, LcM.Target + ": " + LcM.Number(LLM.movesForThreeStars) + "     " + LcM.Best + ": " +
                                 LcM.Number(LLM.bestMoves));
   }
-  if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
+  if (GM.single) {
+    // A daily leads back to the main menu; the streak it keeps is its news.
+    SetText(wonPanelHeader, eng::Localization::Shared().Text(DailyMenu::kSolvedKey));
+    if (GM.Rules().carrotsOnBoard) SetText(solvedInText, LcM.CollectedStars + ": " + LcM.Number(GM.collectedStars));
+    SetText(targetBestText, DailyMenu::StreakLine(dailyStreak ? dailyStreak() : 0));
+    Show(next, false);
+  } else if (LevelManager::LevelCount(GM.typeOfThisLevel) == static_cast<std::size_t>(GM.thisLevelID) + 1) {
     Show(next, false);
     Show(home, true);
   }
@@ -163,8 +175,7 @@ eng::Routine UIManager::ShowGameLost() {
   GameManager& GM = *this->GM;
   const LocalizationManager& LcM = *this->LcM;
   GM.HideHint();
-  Show(home, false);
-  Show(levels, true);
+  PlaceResultButtons(GM.single != nullptr);
   Show(next, false);
   Show(hintsWonPanel, true);
   SetButtonEnabled(restart, restartSpr, true);
@@ -174,6 +185,13 @@ eng::Routine UIManager::ShowGameLost() {
   co_await StartRoutine(SlideGameWon(true), "SlideGameWon");
   co_await StartRoutine(ShowMrkvas(), "ShowMrkvas");
   Show(GM.panelBlockingButtons, false);
+}
+
+void UIManager::PlaceResultButtons(bool daily) {
+  Show(home, daily);
+  home->localPosition = daily ? kDailyHome : kHomeRight;
+  Show(levels, !daily);
+  if (restart) restart->localPosition = daily ? kDailyReplay : kReplayMiddle;
 }
 
 eng::Routine UIManager::ShowMrkvas() {

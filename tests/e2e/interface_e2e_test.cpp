@@ -1,7 +1,8 @@
 // [e2e][interface] The game executable through whole sessions on the headless screen, with
 // touches recorded by playing the same game in this process first. A fresh install plays the
 // first yummy level along its free hint and the second by the player's own swipes, and goes
-// back to the menu; the save file and the preferences it leaves are checked. Then, at the
+// back to the menu; the save file and the preferences it leaves are checked. Today's daily is
+// won along its hint, and the save file stays as it was. Then, at the
 // design size and at each screen layout's size, every screen is visited and photographed
 // (into LILYPATH_SHOTS_DIR when it is set, to be looked at).
 #include <cstdlib>
@@ -15,12 +16,15 @@
 #include "board/GameManager.h"
 #include "board/SwipeManager.h"
 #include "data/HintsManager.h"
+#include "data/DailyProgress.h"
 #include "data/SaveFormat.h"
 #include "data/SaveManager.h"
 #include "engine/Button.h"
 #include "flow/GameFlowManager.h"
 #include "ui/LevelSelectionButton.h"
 #include "ui/LevelSelectionPage.h"
+#include "gen/Daily.h"
+#include "ui/DailyMenu.h"
 #include "ui/Row.h"
 #include "ui/UIManager.h"
 
@@ -95,11 +99,12 @@ class InterfaceRun : public GameRun {
     const char* dir = std::getenv("LILYPATH_SHOTS_DIR");
     return dir && *dir ? std::filesystem::path(dir) / (name + ".png") : Here(name + ".png");
   }
-  Outcome Play(const ScriptRecorder& rec, int width, int height, const std::string& prefix) {
+  Outcome Play(const ScriptRecorder& rec, int width, int height, const std::string& prefix,
+               const std::string& extra = "") {
     Write(Here("script.txt"), rec.Script());
     std::string args = "--window " + std::to_string(width) + "x" + std::to_string(height) + " --seed " +
                        std::to_string(ScriptRecorder::kSeed) + " --frames " + std::to_string(rec.frame()) +
-                       " --script '" + Here("script.txt").string() + "'";
+                       " --script '" + Here("script.txt").string() + "' " + extra;
     for (const auto& [frame, name] : rec.shots()) {
       args += " --screenshot " + std::to_string(frame) + ":'" + ShotPath(prefix + name).string() + "'";
     }
@@ -173,6 +178,70 @@ TEST_F(InterfaceRun, AFirstSessionPlaysLevelOneAlongItsHintTheNextByHandAndGoesB
   EXPECT_GT(paper.g, 200);
 }
 
+TEST_F(InterfaceRun, TodaysDailyWonAlongItsHintKeepsTheSaveAsItWasAndShowsTheStreakOnTheMenu) {
+  // The run's first start writes the save; the daily session starts from it.
+  ASSERT_EQ(Run("--frames 200").status, 0);
+  const std::string saveBefore = Slurp(Data("localFiles/bunny_save.dat"));
+  ASSERT_FALSE(saveBefore.empty());
+
+  const levelgen::Date today{2027, 3, 14};
+  Session s(540, 960);
+  uitest::UiWorld& w = s.w;
+  w.GFM().fixedToday = today;
+  GameManager& GM = *w.main.board.GM;
+  s.ToMainMenu();
+  const int yummyNext = w.ui().YLM->nextYummyLevel, classicNext = w.ui().CLM->nextClassicLevel;
+  const bool classicLocked = w.ui().CLM->lockPanel->activeSelf();
+  s.Tap(*w.ui().dailyButtons[kClassic], 0);
+  ASSERT_TRUE(s.rec.StepUntil([&] { return GM.single && GM.playing && !w.UIM().overlyOverlayingImage->activeSelf(); },
+                              900))
+      << "the daily opens";
+  s.rec.Step(60);
+  s.rec.Shot("daily_level");
+  s.Tap(*w.UIM().hintsGameBtn, 0);
+  // The hint starts the level again, then shows its first move.
+  ASSERT_TRUE(s.rec.StepUntil([&] { return GM.enabledHint && !w.UIM().overlyOverlayingImage->activeSelf(); }, 600))
+      << "the hint plays";
+  s.rec.Step(30);
+  s.rec.Shot("daily_hint");
+  s.Solve(w.GFM().DailyLevel()->hint.moves);
+  s.AwaitResultPanel();
+  s.rec.Shot("daily_won");
+  EXPECT_FALSE(w.UIM().levels->activeSelf()) << "a daily has no selection page to go back to";
+  s.Tap(*w.UIM().home);
+  ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf()) << "back in the main menu";
+  s.rec.Step(60);
+  s.rec.Shot("daily_menu");
+  EXPECT_EQ(w.ui().dailyMenu->streakText->text, "Daily streak: 1 day");
+  EXPECT_TRUE(w.ui().dailyMenu->wonMarks[kClassic]->activeSelf()) << "the classic entry shows today's win";
+  EXPECT_FALSE(w.ui().dailyMenu->wonMarks[kYummy]->activeSelf());
+  // Another language writes the entries again, the count in its own words.
+  w.main.flow.LcM->ChangeLanguagetTo(2);
+  EXPECT_EQ(w.ui().dailyMenu->streakText->text, "Tagesserie: 1 Tag");
+  EXPECT_EQ(w.ui().dailyMenu->labels[kMoving]->text, "Täglich");
+  w.main.flow.LcM->ChangeLanguagetTo(1);
+  EXPECT_EQ(w.ui().YLM->nextYummyLevel, yummyNext);
+  EXPECT_EQ(w.ui().CLM->nextClassicLevel, classicNext);
+  EXPECT_EQ(w.ui().CLM->lockPanel->activeSelf(), classicLocked) << "no lock moves";
+  EXPECT_EQ(w.GFM().HM->currentHintCount, 5) << "the daily's hint is free";
+
+  const Outcome run = Play(s.rec, 540, 960, "daily_", "--today " + levelgen::DateText(today));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(Data("localFiles/bunny_save.dat")), saveBefore) << "the daily left the save file alone";
+  DailyProgress progress;
+  ASSERT_TRUE(ReadDailyProgress(Slurp(Data("daily_progress.txt")), progress));
+  const int day = levelgen::DayNumber(today);
+  EXPECT_EQ(progress.streak, 1);
+  EXPECT_EQ(progress.wonDay[kClassic], day);
+  EXPECT_EQ(progress.carrots[kClassic], 1) << "a daily won by its hint keeps one carrot";
+  EXPECT_EQ(progress.wonDay[kYummy], -1);
+  // The executable drew the won panel's cream paper where the recording had it.
+  Picture won(ShotPath("daily_daily_won"));
+  ASSERT_TRUE(won.ok());
+  const Rgb paper = won.Mean(260, 530, 280, 545);
+  EXPECT_GT(paper.r, 220) << paper.r << "," << paper.g << "," << paper.b;
+}
+
 // A player with every mode open: sixty carrots from the first twenty yummy levels, the second
 // classic and moving level and the 21st yummy one playable.
 Save EveryModeOpen() {
@@ -213,6 +282,7 @@ TEST_P(EveryScreen, EachScreenIsVisitedAndDrawn) {
   const Save save = EveryModeOpen();
   Session s(size.w, size.h);
   uitest::UiWorld& w = s.w;
+  w.GFM().fixedToday = levelgen::Date{2027, 3, 14};
   WriteSave(w.folder / "localFiles" / "bunny_save.dat", save);
   WriteSave(Data("localFiles/bunny_save.dat"), save);
   s.ToMainMenu();
@@ -263,12 +333,29 @@ TEST_P(EveryScreen, EachScreenIsVisitedAndDrawn) {
     s.Tap(HomeOf(w, mode + 1));
   }
   ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf());
+  // Today's yummy daily, solved by hand; its won panel leads home.
+  GameManager& GM = *w.main.board.GM;
+  s.Tap(*w.ui().dailyButtons[kYummy], 0);
+  ASSERT_TRUE(s.rec.StepUntil([&] { return GM.single && s.BoardStill() && !w.UIM().overlyOverlayingImage->activeSelf(); },
+                              900));
+  s.rec.Step(30);
+  s.rec.Shot("daily");
+  s.Solve(w.GFM().DailyLevel()->hint.moves);
+  s.AwaitResultPanel();
+  s.rec.Shot("daily_won");
+  s.Tap(*w.UIM().home);
+  ASSERT_TRUE(w.UIM().menuObjects[UIManager::kHome]->activeSelf());
+  s.rec.Step(60);
+  s.rec.Shot("daily_menu");
 
   const std::string prefix = std::string(size.name) + "_";
-  const Outcome run = Play(s.rec, size.w, size.h, prefix);
+  const Outcome run = Play(s.rec, size.w, size.h, prefix, "--today " + levelgen::DateText(*w.GFM().fixedToday));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SaveOnDisk().yummyLevelsSave[20].mrkvas, SaveManager::ReturnSaveFile().yummyLevelsSave[20].mrkvas)
       << "the executable played the recorded game";
+  DailyProgress daily;
+  ASSERT_TRUE(ReadDailyProgress(Slurp(Data("daily_progress.txt")), daily));
+  EXPECT_EQ(daily.wonDay[kYummy], levelgen::DayNumber(*w.GFM().fixedToday)) << "and won the daily";
   for (const auto& [frame, name] : s.rec.shots()) {
     Picture shot(ShotPath(prefix + name));
     ASSERT_TRUE(shot.ok()) << name;

@@ -18,7 +18,7 @@ TEST_F(ScreensRun, TheSplashCoversStartUpAndTheMainMenuLiesOnWater) {
   EXPECT_EQ(menu.width(), 540);
   EXPECT_EQ(menu.height(), 960);
   // The splash shows a board where the menu has the open yummy mode's orange button.
-  const Rgb button = menu.Mean(410, 450, 430, 470), underSplash = splash.Mean(410, 450, 430, 470);
+  const Rgb button = menu.Mean(340, 450, 360, 470), underSplash = splash.Mean(340, 450, 360, 470);
   EXPECT_GT(button.r, button.b + 90) << button.r << "," << button.g << "," << button.b;
   EXPECT_LT(underSplash.r, underSplash.b + 90) << "the splash covers the menu while the game loads";
   // Water reaches both edges of the 9:16 screen between the banks.

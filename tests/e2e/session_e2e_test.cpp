@@ -43,7 +43,7 @@ TEST_F(SessionRun, MainMenuToTheYummyPageToLevelOneAndASlideThatWinsItWithItsCar
     bool (*is)(Rgb);
     const char* what;
   } probes[] = {
-      {"menu", 420, 460, Orange, "the open yummy mode's button"},
+      {"menu", 350, 460, Orange, "the open yummy mode's button"},
       {"page", 60, 240, Orange, "level 1, open"},
       {"page", 180, 240, [](Rgb c) { return !Orange(c); }, "level 2, still locked"},
       {"level", 357, 542, Orange, "the wooden piece before the move"},

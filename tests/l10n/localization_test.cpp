@@ -27,10 +27,10 @@ TEST(LocalizationTables, EveryShippedTableReadsCleanlyWithTheSameKeysAsEnglish) 
   ASSERT_TRUE(loc.IsOpen());
   EXPECT_EQ(loc.DefaultLanguageCode(), "en");
   const std::vector<std::string> englishKeys = loc.Keys();
-  // The 38 interface texts, and the singulars of counted words ("_moves#one").
+  // The 43 interface texts, and the singulars of counted words ("_moves#one").
   const auto interfaceKeys = std::count_if(englishKeys.begin(), englishKeys.end(),
                                            [](const std::string& k) { return k.find('#') == std::string::npos; });
-  EXPECT_EQ(interfaceKeys, 38);
+  EXPECT_EQ(interfaceKeys, 43);
   for (const char* code : kShippedCodes) {
     SCOPED_TRACE(code);
     ASSERT_TRUE(loc.ChangeLanguage(code));

@@ -1,9 +1,10 @@
 // [ui][layout] The screen layouts: which rule a window size matches, what the 3:4 layout moves,
 // a window resized while the game runs, and at the design size and each layout's size the
-// screens' parts lying in the view without covering each other.
+// screens' parts (and the main menu's touch boxes) lying in the view without covering each other.
 #include "UiWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "flow/GameFlowManager.h"
 #include "scene/BoardScene.h"
+#include "scene/InterfaceScene.h"
 #include "ui/LevelSelectionPage.h"
 #include "ui/ResolutionManager.h"
 #include "ui/UIManager.h"
@@ -130,6 +132,13 @@ eng::Rect TilesBox(const GameManager& GM) {
   return Around(sprites);
 }
 
+// A button's touch box in the world.
+eng::Rect TouchBoxOf(const eng::Button& button) {
+  const Vec3 a = button.TransformPoint({button.center.x - button.size.x / 2, button.center.y - button.size.y / 2, 0});
+  const Vec3 b = button.TransformPoint({button.center.x + button.size.x / 2, button.center.y + button.size.y / 2, 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 // A scroll area's touch box in the world.
 eng::Rect BoxOf(const eng::ScrollArea& area) {
   eng::Vec2 lo, hi;
@@ -176,6 +185,18 @@ TEST_P(EveryLayout, EachScreensPartsLieInTheViewWithoutCoveringEachOther) {
                  {"third mode", BoxOf(*UIM.thirdModeButton)},
                  {"bottom buttons", BoxOf(*home.FindChild("BottomButtons"))}},
                 "main menu");
+  // The daily entries beside the mode buttons: boxes apart from the modes' own, each at least
+  // as wide and tall as a mode button is tall.
+  std::vector<std::pair<std::string, eng::Rect>> touches;
+  const eng::Node* modes[] = {UIM.secondModeButton, UIM.firstModeButton, UIM.thirdModeButton};
+  for (std::size_t m = 0; m < 3; ++m) {
+    const eng::Rect daily = TouchBoxOf(*ui.dailyButtons[m]);
+    const eng::Rect mode = TouchBoxOf(*modes[m]->FindChild("Unlocked")->FindChild("Touch")->As<eng::Button>());
+    touches.push_back({"daily entry " + std::to_string(m), daily});
+    touches.push_back({"mode " + std::to_string(m), mode});
+    EXPECT_GE(std::min(daily.w, daily.h), mode.h) << "daily entry " << m;
+  }
+  ExpectLaidOut(world, touches, "main menu touch boxes");
 
   LevelSelectionPage* pages[] = {ui.CLM, ui.YLM, ui.MLM};
   for (int p = 0; p < 3; ++p) {

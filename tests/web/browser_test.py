@@ -3,7 +3,8 @@
 appears, yummy level 1 is opened and won through the menus by touches, a reload keeps the win,
 sound starts on the first touch, the browser's Back button and Escape leave a page, and the console
 shows no error; and with storage refused the game still plays to a won level, with the notice
-that progress is not being kept; and the browser's safe area reaches the game.
+that progress is not being kept; and the browser's safe area reaches the game; and the address
+opens the day's puzzle.
 Usage: browser_test.py SITE-FOLDER. Ends with a line "web tests: N passed, M failed"."""
 
 import sys
@@ -16,6 +17,8 @@ YUMMY_BUTTON = (270, 430)
 LEVEL_1 = (90, 205)
 # Yummy level 1: its wooden straight piece slid down into the free cell closes the path.
 WINNING_SLIDE = [(339, 515), (339, 543), (339, 580), (339, 616)]
+# The open yummy mode's orange button on the main menu (left of its daily entry).
+MENU_YUMMY = (350, 460)
 # Frames for a panel or page to finish sliding in once it shows.
 SETTLE_FRAMES = 40
 
@@ -47,7 +50,7 @@ def logged(browser, text):
 
 
 def open_menu(b):
-    b.wait_for("the main menu's yummy button", shows(b, 420, 460, orange))
+    b.wait_for("the main menu's yummy button", shows(b, *MENU_YUMMY, orange))
     b.frames(SETTLE_FRAMES)
     assert b.evaluate("typeof window.lilypathFirstFrame === 'number'"), "the loading indicator is still up"
 
@@ -97,7 +100,7 @@ def test_a_won_level_is_still_won_after_a_reload(site):
         # The browser's Back button and Escape are the game's back key: the page goes.
         b.evaluate("history.back()")
         b.wait_for("the selection page to go on Back", lambda: not orange(b.mean_colour(60, 240)))
-        b.wait_for("the main menu after Back", shows(b, 420, 460, orange))
+        b.wait_for("the main menu after Back", shows(b, *MENU_YUMMY, orange))
         b.frames(SETTLE_FRAMES)
         open_yummy_page(b)
         b.key("Escape", 27)
@@ -139,10 +142,23 @@ def test_refused_storage_still_plays_to_a_won_level(site):
             b.close()
 
 
+def test_the_address_opens_the_day_puzzle(site):
+    b = Browser()
+    try:
+        b.phone(540, 960, 1)
+        b.open(site.url + "?daily=2027-03-14:classic&today=2027-03-14")
+        b.wait_for("the day's classic puzzle", logged(b, "Daily classic level of 2027-03-14 opened"))
+        assert not logged(b, "The daily of another day")(), "?today= did not make it today's puzzle"
+        no_errors(b)
+    finally:
+        b.close()
+
+
 def main():
     site = Site(sys.argv[1])
     tests = [test_a_won_level_is_still_won_after_a_reload, test_refused_storage_still_plays_to_a_won_level,
-             test_the_browser_safe_area_keeps_the_menu_buttons_clear_of_the_bottom_edge]
+             test_the_browser_safe_area_keeps_the_menu_buttons_clear_of_the_bottom_edge,
+             test_the_address_opens_the_day_puzzle]
     passed = failed = 0
     try:
         for test in tests:

@@ -136,6 +136,15 @@ def stopwatch(sp, cx, cy, s=1.0, fill=WHITE):
     sp.poly(transform(band((0, -0.02), (0.12, -0.1), 0.05), cx, cy, s, s), INK)
 
 
+def calendar(sp, cx, cy, s=1.0, fill=WHITE):
+    """A calendar page with its rings and a red band; the page below the band stays blank for
+    the day, written over it as text."""
+    sp.outlined(transform(rrect_pts(-0.34, -0.33, 0.34, 0.26, 0.07), cx, cy, s, s), fill)
+    sp.outlined(transform(rrect_pts(-0.34, 0.1, 0.34, 0.26, 0.07), cx, cy, s, s), RED)
+    for x in (-0.17, 0.17):
+        sp.outlined(transform(rrect_pts(x - 0.035, 0.18, x + 0.035, 0.34, 0.03), cx, cy, s, s), GREY_LIGHT)
+
+
 def path_tile(sp, cx, cy, s=1.0):
     """A tiny wooden tile with a bend of path: the sign of the classic mode."""
     sp.outlined(transform(rrect_pts(-0.34, -0.34, 0.34, 0.34, 0.08), cx, cy, s, s), WD_MID)

@@ -451,6 +451,7 @@ def register(c):
         c.section(title)
         for i, (name, colour, dark, icon) in enumerate(buttons):
             c.add(first + i, f"button_{name}", f"ui/button_{name}.svg", round_button(colour, dark, icon, radius))
+    c.add(364, "button_daily", "ui/button_daily.svg", round_button(GO_MID, GO_DARK, icons.calendar, 0.8))
     c.add(365, "button_wide_hint", "ui/button_wide_hint.svg", wide_button(PURPLE, PURPLE_DARK, icons.hint))
     c.add(366, "button_wide_green", "ui/button_wide_green.svg", wide_button(GREEN, GREEN_DARK))
     c.add(367, "button_wide_red", "ui/button_wide_red.svg", wide_button(RED, RED_DARK))

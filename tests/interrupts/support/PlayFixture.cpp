@@ -10,6 +10,7 @@
 #include "board/Tiles.h"
 #include "data/HintsManager.h"
 #include "data/LevelManager.h"
+#include "data/SingleLevel.h"
 #include "data/SaveManager.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
@@ -146,6 +147,14 @@ void Invariants::CheckProgress(std::vector<std::string>& out) {
     if (i < levels.size() && levels[i].mrkvas < GM.collectedStars)
       out.push_back("the won panel shows " + std::to_string(GM.collectedStars) + " carrots, the save holds " +
                     std::to_string(levels[i].mrkvas));
+    // A daily of today keeps its carrots in the daily progress.
+    const GameFlowManager& GFM = *scene_.flow.GFM;
+    const DailyProgress& daily = GFM.dailyProgress;
+    const std::size_t mode = static_cast<std::size_t>(GM.typeOfThisLevel);
+    const bool today = GFM.DailyDay() == levelgen::DayNumber(GFM.Today());
+    if (GM.single && today && (daily.wonDay[mode] != GFM.DailyDay() || daily.carrots[mode] < GM.collectedStars))
+      out.push_back("the won panel of the daily shows " + std::to_string(GM.collectedStars) +
+                    " carrots the daily progress does not hold");
   }
 }
 
@@ -295,14 +304,17 @@ std::vector<std::pair<int, int>> PlayFixture::Solution() const {
   std::vector<std::pair<int, int>> out;
   const HintsManager& HM = *scene.flow.HM;
   const std::size_t i = static_cast<std::size_t>(GM->thisLevelID);
+  // A daily carries its own solution.
+  const MovingHints* moving = GM->single ? &GM->single->movingHint
+                              : i < HM.movingHintList.size() ? &HM.movingHintList[i] : nullptr;
+  const std::vector<Hints>& list = GM->typeOfThisLevel == kClassic ? HM.classicHintList : HM.yummyHintList;
+  const Hints* hint = GM->single ? &GM->single->hint : i < list.size() ? &list[i] : nullptr;
   if (GM->typeOfThisLevel == kMoving) {
-    if (i < HM.movingHintList.size())
-      for (const MovingMovesHistory& s : HM.movingHintList[i].movingMoves)
+    if (moving)
+      for (const MovingMovesHistory& s : moving->movingMoves)
         if (!s.IsWait()) out.emplace_back(s.id, s.move);
-  } else {
-    const std::vector<Hints>& list = GM->typeOfThisLevel == kClassic ? HM.classicHintList : HM.yummyHintList;
-    if (i < list.size())
-      for (const MovesHistory& m : list[i].moves) out.emplace_back(m.id, m.move);
+  } else if (hint) {
+    for (const MovesHistory& m : hint->moves) out.emplace_back(m.id, m.move);
   }
   return out;
 }

@@ -37,7 +37,8 @@ constexpr int kClassic = 0, kYummy = 1, kMoving = 2;
 //   3. no result panel over a board in play;
 //   4. no sound of a left screen: off the game screen no footsteps and no slide sound play;
 //   5. stored progress matches what the player saw: the save gains carrots only in an attempt
-//      whose path was completed, and a won panel never shows more than the save holds;
+//      whose path was completed, and a won panel never shows more than the save (or, for
+//      today's daily, the daily progress) holds;
 //   6. the log holds no "couldn't be started" and no exception.
 class Invariants {
  public:
@@ -97,7 +98,8 @@ class PlayFixture : public ::testing::Test {
   int LevelWithMoves(int mode, std::size_t moves) const;
   // The first moving level from 2 whose stored solution waits for the runner.
   int MovingLevelWithWait() const;
-  // The stored solution of the level in play (slides only; moving waits are skipped).
+  // The stored solution of the level in play, a daily's own included (slides only; moving
+  // waits are skipped).
   std::vector<std::pair<int, int>> Solution() const;
 
   // Finger events made through Down, MoveTo and Up while `recording`, with their frame counted

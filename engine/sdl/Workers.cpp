@@ -49,7 +49,7 @@ bool Background::Busy() const { return state_ && !state_->done; }
 struct Background::State {};
 void Background::Start(std::function<void()> job) { job(); }
 void Background::Wait() {}
-bool Background::Busy() const { return false; }
+bool Background::Busy() const { return state_ != nullptr; }  // never: nothing runs beside
 #endif
 
 unsigned WorkerCount() {

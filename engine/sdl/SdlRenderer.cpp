@@ -187,10 +187,10 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
   SDL_Texture* texture = pictures_.Texture(quad.texture);
   if (quad.rotation != 0 && turned_ && DrawTurned(quad, texture)) return;
-  const SdlSpritePictures::Part* part = pictures_.PartOf(quad.texture);
+  const SdlSpritePictures::Region* part = pictures_.RegionOf(quad.texture);
   auto copy = [&] {
     if (part) {
-      CopyPart(quad, texture, *part);
+      CopyRegion(quad, texture, *part);
     } else {
       CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
                      quad.color);
@@ -221,7 +221,7 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
 }
 
-void SdlRenderer::CopyPart(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Part& part) {
+void SdlRenderer::CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part) {
   // Made for this very quad (unturned, at its own size): the part lands on the pixels it
   // would cover were the whole picture copied.
   int x = 0, y = 0;

@@ -61,7 +61,7 @@ class SdlRenderer : public Renderer {
   // The clip SDL draws a quad with: its clip and the surface, in whole pixels.
   bool ClipOf(const PixelRect& rect, SDL_Rect& clip) const;
   // Copies the part of a picture a texture holds where it lies in the whole picture's quad.
-  void CopyPart(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Part& part);
+  void CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
   // Draws a turned quad from a kept turned copy; false when there is none to use.

@@ -18,7 +18,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SpriteManifest.h"
-#include "engine/sdl/SvgParts.h"
+#include "engine/sdl/SvgRegions.h"
 #include "engine/sdl/Workers.h"
 
 namespace eng {
@@ -113,7 +113,7 @@ SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(rendere
   opaque_.push_back(false);  // it is, but small: never worth the question
   lastUse_.push_back(0);
   lastAsked_.push_back(0);
-  parts_.push_back({});
+  regions_.push_back({});
   // The layout the software renderer gives a texture made from an RGBA picture: pictures made
   // straight into its textures take the same, and draw as fast as before.
   SDL_RendererInfo info{};
@@ -186,9 +186,9 @@ void SdlSpritePictures::Clear() {
   opaque_.resize(1);
   lastUse_.resize(1);
   lastAsked_.resize(1);
-  parts_.resize(1);
+  regions_.resize(1);
   bySize_.clear();
-  byPart_.clear();
+  byRegion_.clear();
 }
 
 TextureId SdlSpritePictures::Get(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown) {
@@ -203,16 +203,16 @@ TextureId SdlSpritePictures::Get(int spriteId, int pixelWidth, int pixelHeight, 
   const SDL_Rect whole{0, 0, pixelWidth, pixelHeight};
   const Source* source = SourceOf(spriteId);
   SDL_Rect part;
-  const SDL_Rect grown = shown ? SDL_Rect{shown->x - kPartMargin, shown->y - kPartMargin, shown->w + 2 * kPartMargin,
-                                          shown->h + 2 * kPartMargin}
+  const SDL_Rect grown = shown ? SDL_Rect{shown->x - kRegionMargin, shown->y - kRegionMargin, shown->w + 2 * kRegionMargin,
+                                          shown->h + 2 * kRegionMargin}
                                : whole;
   // Worth it when at least a tenth of a big picture is out of sight.
   if (source && shown && Large(key) && SDL_IntersectRect(&grown, &whole, &part) &&
       std::int64_t{part.w} * part.h * 10 < std::int64_t{pixelWidth} * pixelHeight * 9) {
-    const auto it = byPart_.find(key);
-    if (it == byPart_.end()) {
+    const auto it = byRegion_.find(key);
+    if (it == byRegion_.end()) {
       const TextureId id = Add(spriteId, pixelWidth, pixelHeight, part, *source);
-      byPart_.emplace(key, Shown{id, part});
+      byRegion_.emplace(key, Shown{id, part});
       return id;
     }
     if (SDL_RectEquals(&it->second.part, &part)) return asked(it->second.id);
@@ -230,7 +230,7 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
   lastUse_.push_back(frame_);
   lastAsked_.push_back(frame_);
   const bool whole = part.w == width && part.h == height;
-  parts_.push_back(whole ? Part{} : Part{part, width, height});
+  regions_.push_back(whole ? Region{} : Region{part, width, height});
   Job& job = jobs_.emplace_back();
   job.id = id;
   job.spriteId = spriteId;
@@ -242,11 +242,11 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
   return id;
 }
 
-const SdlSpritePictures::Part* SdlSpritePictures::PartOf(TextureId id) const {
-  if (id <= 0 || static_cast<std::size_t>(id) >= parts_.size() || parts_[static_cast<std::size_t>(id)].width == 0) {
+const SdlSpritePictures::Region* SdlSpritePictures::RegionOf(TextureId id) const {
+  if (id <= 0 || static_cast<std::size_t>(id) >= regions_.size() || regions_[static_cast<std::size_t>(id)].width == 0) {
     return nullptr;
   }
-  return &parts_[static_cast<std::size_t>(id)];
+  return &regions_[static_cast<std::size_t>(id)];
 }
 
 const SdlSpritePictures::Source* SdlSpritePictures::SourceOf(int spriteId) {
@@ -296,7 +296,7 @@ void SdlSpritePictures::Make(Band& band) const {
   if (band.cut) {
     // A band (or a part of a big picture) is cut out of the picture and rasterized alone.
     const SDL_Rect rect{job.part.x, job.part.y + band.y0, job.part.w, rows};
-    if (!RasterizeSvgPart(*job.svg, job.width, job.height, rect, out, job.pitch, band.problem)) return;
+    if (!RasterizeSvgRegion(*job.svg, job.width, job.height, rect, out, job.pitch, band.problem)) return;
   } else {
     SDL_Surface* whole = RasterizeWhole(*job.svg, job.width, job.height, band.problem);
     if (!whole) return;
@@ -361,7 +361,7 @@ void SdlSpritePictures::Finish() {
   for (std::size_t i = 0; i < jobs_.size(); ++i) {
     const Job& j = jobs_[i];
     if (!j.pixels || j.fromDisk) continue;
-    const bool cut = j.part.w * j.part.h >= kBandPixels && SvgPartText(*j.svg, j.width, j.height, SDL_Rect{0, 0, 1, 1});
+    const bool cut = j.part.w * j.part.h >= kBandPixels && SvgRegionText(*j.svg, j.width, j.height, SDL_Rect{0, 0, 1, 1});
     // Alone (a build without threads), bands would only parse the picture again and again.
     const int rows = std::max(kBandRows, static_cast<int>(j.svg->size() / kBandFileBytesPerRow));
     const int n = cut && workers > 1 ? std::max(static_cast<int>(workers), (j.part.h + rows - 1) / rows) : 1;
@@ -444,7 +444,7 @@ void SdlSpritePictures::DropPictures(Drop drop) {
     return true;
   };
   std::erase_if(bySize_, [&](const auto& entry) { return dropped(entry.first, entry.second); });
-  std::erase_if(byPart_, [&](const auto& entry) { return dropped(entry.first, entry.second.id); });
+  std::erase_if(byRegion_, [&](const auto& entry) { return dropped(entry.first, entry.second.id); });
 }
 
 void SdlSpritePictures::EndFrame() {

@@ -40,7 +40,7 @@ class SdlSpritePictures {
   static constexpr std::size_t kBandFileBytesPerRow = 400;
   // A big picture that shows only in part is made only as far as this many pixels around
   // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
-  static constexpr int kPartMargin = 4;
+  static constexpr int kRegionMargin = 4;
 
   explicit SdlSpritePictures(SDL_Renderer* renderer);
   ~SdlSpritePictures();
@@ -59,12 +59,12 @@ class SdlSpritePictures {
   TextureId Get(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown = nullptr);
   // What a handle made in part holds: `rect` of the whole picture of width x height (x, y
   // from its top-left corner).
-  struct Part {
+  struct Region {
     SDL_Rect rect{};
     int width = 0, height = 0;
   };
   // Null when the handle holds all of its picture.
-  const Part* PartOf(TextureId id) const;
+  const Region* RegionOf(TextureId id) const;
   // Makes every picture asked for since the last call, side by side on worker threads.
   void Finish();
   // The SDL texture behind a handle (the placeholder for an unknown handle or a picture that
@@ -150,7 +150,7 @@ class SdlSpritePictures {
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;
   // Per handle: the part of the whole picture it holds (width 0: all of it).
-  std::vector<Part> parts_;
+  std::vector<Region> regions_;
   // The software renderer's textures are plain memory: pictures are made straight into them,
   // in the layout its textures take (32 bits a pixel, these shifts for each channel).
   bool direct_ = false;
@@ -164,7 +164,7 @@ class SdlSpritePictures {
   // back quickly); a still screen presents nothing, so it keeps what it shows.
   static constexpr int kKeepFrames = 120;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
-  std::unordered_map<std::uint64_t, Shown> byPart_;
+  std::unordered_map<std::uint64_t, Shown> byRegion_;
   std::unordered_map<int, Source> sources_;
   std::unordered_set<int> unusable_;
   std::unordered_set<int> complained_;

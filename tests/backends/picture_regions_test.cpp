@@ -1,4 +1,4 @@
-// [backends][pictures] Parts of SVG pictures rasterized on their own: bands of a big picture
+// [backends][pictures] Regions of SVG pictures rasterized on their own: bands of a big picture
 // and the visible part of one bigger than the screen must give the pixels of the whole
 // picture (but for the rasterizer's rounding), and land where the whole picture would.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include "engine/Files.h"
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SvgParts.h"
+#include "engine/sdl/SvgRegions.h"
 
 namespace eng {
 namespace {
@@ -43,7 +43,7 @@ Differences Compare(const std::string& svg, int w, int h, const SDL_Rect& part) 
   EXPECT_TRUE(whole && whole->w == w && whole->h == h);
   std::vector<Uint8> pixels(static_cast<std::size_t>(part.w) * part.h * 4);
   std::string problem;
-  EXPECT_TRUE(RasterizeSvgPart(svg, w, h, part, pixels.data(), part.w * 4, problem)) << problem;
+  EXPECT_TRUE(RasterizeSvgRegion(svg, w, h, part, pixels.data(), part.w * 4, problem)) << problem;
   Differences d;
   for (int y = 0; whole && y < part.h; ++y) {
     const Uint8* a = static_cast<const Uint8*>(whole->pixels) + (part.y + y) * whole->pitch + part.x * 4;
@@ -59,7 +59,7 @@ Differences Compare(const std::string& svg, int w, int h, const SDL_Rect& part) 
   return d;
 }
 
-TEST(PictureParts, APartHasThePixelsOfTheSameRectangleOfTheWholePicture) {
+TEST(PictureRegions, ARegionHasThePixelsOfTheSameRectangleOfTheWholePicture) {
   const std::string fixture = kFixture;
   const std::string splash = files::ReadAllText(LILYPATH_SOURCE_DIR "/assets/art/ui/splash.svg").value_or("");
   const std::string menu = files::ReadAllText(LILYPATH_SOURCE_DIR "/assets/art/ui/menu_background.svg").value_or("");
@@ -89,7 +89,7 @@ TEST(PictureParts, APartHasThePixelsOfTheSameRectangleOfTheWholePicture) {
   }
 }
 
-TEST(PictureParts, APictureThatCannotBeCutExactlyIsRefused) {
+TEST(PictureRegions, APictureThatCannotBeCutExactlyIsRefused) {
   std::vector<Uint8> pixels(64 * 4);
   std::string problem;
   struct Case {
@@ -105,7 +105,7 @@ TEST(PictureParts, APictureThatCannotBeCutExactlyIsRefused) {
       {"not an SVG", "hello", 10, 10},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(RasterizeSvgPart(c.svg, c.w, c.h, SDL_Rect{0, 0, 8, 8}, pixels.data(), 32, problem)) << c.what;
+    EXPECT_FALSE(RasterizeSvgRegion(c.svg, c.w, c.h, SDL_Rect{0, 0, 8, 8}, pixels.data(), 32, problem)) << c.what;
   }
 }
 
@@ -150,19 +150,19 @@ TEST_F(BigPictures, OneMadeOnlyAsFarAsItShowsDrawsThePixelsOfTheWholeOne) {
   // Off the pixel grid on purpose: the part must land where the whole would, to the pixel.
   const Vec3 at{0.37f, -0.21f, 0};
   const std::vector<Uint8> part = DrawPond({at});
-  const std::vector<std::string> madeInPart = CachedPictures(cache);
+  const std::vector<std::string> madeInRegion = CachedPictures(cache);
   // Written to the raster cache from the texture, read back into one.
   EXPECT_TRUE(DrawPond({at}, {1, 1, 1}, 540, 960, false) == part) << "from the raster cache";
   // Moved, a picture is made whole: the same place then shows the whole picture.
   const std::vector<Uint8> whole = DrawPond({Vec3{1.5f, 0.5f, 0}, at});
   const std::vector<std::string> madeWhole = CachedPictures(cache);
-  ASSERT_EQ(madeInPart.size(), 1u);
-  EXPECT_EQ(madeInPart[0], "7-960x1284-183-145-548x968.rgba") << "the view and a 4-pixel margin";
+  ASSERT_EQ(madeInRegion.size(), 1u);
+  EXPECT_EQ(madeInRegion[0], "7-960x1284-183-145-548x968.rgba") << "the view and a 4-pixel margin";
   EXPECT_EQ(std::count(madeWhole.begin(), madeWhole.end(), "7-960x1284.rgba"), 1);
   EXPECT_TRUE(part == whole);
 }
 
-TEST_F(BigPictures, OnlyBigPicturesLargelyOutOfSightAreMadeInPart) {
+TEST_F(BigPictures, OnlyBigPicturesLargelyOutOfSightAreMadeInRegions) {
   struct Case {
     const char* what;
     Vec3 at, scale;

@@ -2,7 +2,7 @@
 // the piece of the view box it shows, without keeping the aspect (the part has its own). The
 // rasterizer scales the whole picture by the smaller of its two ratios, so the part's view box
 // is measured with that same scale.
-#include "engine/sdl/SvgParts.h"
+#include "engine/sdl/SvgRegions.h"
 
 #include <SDL_image.h>
 
@@ -66,7 +66,7 @@ std::optional<std::vector<float>> NumbersOf(std::string_view text, std::size_t c
 
 }  // namespace
 
-std::optional<std::string> SvgPartText(std::string_view svg, int width, int height, const SDL_Rect& part) {
+std::optional<std::string> SvgRegionText(std::string_view svg, int width, int height, const SDL_Rect& part) {
   const std::size_t begin = svg.find("<svg");
   if (begin == std::string_view::npos || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return std::nullopt;
   const std::size_t end = svg.find('>', begin);
@@ -110,9 +110,9 @@ std::optional<std::string> SvgPartText(std::string_view svg, int width, int heig
   return out;
 }
 
-bool RasterizeSvgPart(std::string_view svg, int width, int height, const SDL_Rect& part, Uint8* pixels, int pitch,
+bool RasterizeSvgRegion(std::string_view svg, int width, int height, const SDL_Rect& part, Uint8* pixels, int pitch,
                       std::string& problem) {
-  const std::optional<std::string> text = SvgPartText(svg, width, height, part);
+  const std::optional<std::string> text = SvgRegionText(svg, width, height, part);
   if (!text) {
     problem = " cannot be cut into parts";
     return false;

@@ -16,12 +16,12 @@ namespace eng {
 // comes out rasterized whole at width x height. Nothing when the picture cannot be cut so (a
 // root without plain pixel sizes or a view box, or a size the rasterizer would not fill
 // exactly, which then takes a stretch the part could not match).
-std::optional<std::string> SvgPartText(std::string_view svg, int width, int height, const SDL_Rect& part);
+std::optional<std::string> SvgRegionText(std::string_view svg, int width, int height, const SDL_Rect& part);
 
 // Rasterizes `part` of the picture at width x height into RGBA pixels (4 bytes each, rows
 // `pitch` bytes apart); false, with the reason in `problem`, when it cannot. Safe to call from
 // several threads at once.
-bool RasterizeSvgPart(std::string_view svg, int width, int height, const SDL_Rect& part, Uint8* pixels, int pitch,
+bool RasterizeSvgRegion(std::string_view svg, int width, int height, const SDL_Rect& part, Uint8* pixels, int pitch,
                       std::string& problem);
 
 }  // namespace eng

@@ -166,6 +166,9 @@ bool App::Start() {
     pendingShots_ = options_.screenshots;
     frameLimit_ = options_.frames;
     lastTicks_ = SDL_GetPerformanceCounter();
+    engine_->realClock = [] {
+      return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
   }
   if (options_.demo) {
     BuildDemoScene(*engine_);

@@ -45,6 +45,7 @@ void Engine::RunFrame(float unscaledDt) {
     return;
   }
   inFrame_ = true;
+  if (realClock) frameBegan_ = realClock();
   scene.FinishLoading();
 
   // 1. clocks
@@ -76,6 +77,8 @@ void Engine::RunFrame(float unscaledDt) {
   scheduler.ResumeEndOfFrameWaiters();
   inFrame_ = false;
 }
+
+bool Engine::FrameTimeBelow(double seconds) const { return realClock && realClock() - frameBegan_ < seconds; }
 
 int Engine::AddFrameHandler(std::function<void()> handler, const Node* owner) {
   const int id = nextId_++;

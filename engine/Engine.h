@@ -69,6 +69,15 @@ class Engine {
   // Set by the app: ends its loop, prints the message.
   std::function<void(int exitStatus, const std::string& message)> onQuit;
 
+  // --- spare time in a frame ------------------------------------------------------------
+  // Real seconds from any fixed moment, for work cut into slices (the day's level) that may
+  // fill a frame's spare time. Set by the app for a window; a run without it (headless runs,
+  // tests) has no real clock, and such work takes one slice a frame, the same on every machine.
+  std::function<double()> realClock;
+  // Whether less than `seconds` of real time has gone since this frame began (false without a
+  // real clock).
+  bool FrameTimeBelow(double seconds) const;
+
   // --- facilities -----------------------------------------------------------------------
   Time time;
   Input input;
@@ -100,6 +109,7 @@ class Engine {
   int nextId_ = 1;
   bool handlersRemoved_ = false;
   bool inFrame_ = false;
+  double frameBegan_ = 0;  // realClock() as the frame began
   bool hasFocus_ = true;
   bool quitRequested_ = false;
   int exitStatus_ = 0;

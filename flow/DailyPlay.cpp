@@ -23,6 +23,11 @@ namespace {
 // solution was shown, not found.
 constexpr int kCarrotsWithHint = 1;
 
+// How much of a frame the day's level may take in a window: slices go on while less than this
+// has gone since the frame began, which leaves the rest of a 60 Hz frame for drawing. The worst
+// day of a year then opens in about a second instead of six at one slice a frame.
+constexpr double kDailySecondsPerFrame = 0.006;
+
 levelgen::Date LocalDate() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -66,10 +71,12 @@ eng::Routine GameFlowManager::PrepareDaily(int mode, levelgen::Date date) {
   if (DM) DM->ShowPreparing(true);
   eng::Log("Preparing the daily " + std::string(modes::kAll[static_cast<std::size_t>(mode)].name) + " level of " +
            levelgen::DateText(date));
-  // One slice a frame, the first once the screen has been drawn.
+  // Slices while the frame has time (one a frame without a real clock), the first once the
+  // screen has been drawn.
+  const auto frameHasTime = [] { return eng::Engine::Current().FrameTimeBelow(kDailySecondsPerFrame); };
   do {
     co_await eng::NextFrame{};
-  } while (!maker->Step());
+  } while (!maker->StepWhile(frameHasTime));
 
   const levelgen::DailyLevel& made = maker->Level();
   std::string error;

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "engine/Random.h"
 #include "gen/Curve.h"
 
 namespace levelgen {
@@ -90,16 +89,20 @@ GeneratorLimits DailyLimits() {
   return limits;
 }
 
+DailySeeds::DailySeeds(const Date& date, Mode mode)
+    : rng_(static_cast<std::uint64_t>(DayNumber(date)) * 3u + static_cast<std::uint64_t>(mode)) {}
+
+std::uint64_t DailySeeds::Next() {
+  const std::uint64_t high = rng_.Next();
+  return (high << 32) | rng_.Next();
+}
+
 DailyLevel MakeDailyLevel(const Date& date, Mode mode) {
   const LevelPlan plan = DailyPlan(date, mode);
-  eng::Random rng(static_cast<std::uint64_t>(DayNumber(date)) * 3u + static_cast<std::uint64_t>(mode));
-  // A seed that found nothing at all (no candidate had the plan's features) is followed by the
-  // next one of the same stream, so the answer is still the same everywhere.
-  for (;;) {
-    const std::uint64_t seed = (static_cast<std::uint64_t>(rng.Next()) << 32) | rng.Next();
-    if (std::optional<GeneratedLevel> level = GenerateLevel(plan, seed, DailyLimits()))
+  DailySeeds seeds(date, mode);
+  for (;;)
+    if (std::optional<GeneratedLevel> level = GenerateLevel(plan, seeds.Next(), DailyLimits()))
       return DailyLevel{date, *level};
-  }
 }
 
 }  // namespace levelgen

@@ -3,9 +3,11 @@
 // Sunday hardest).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/Random.h"
 #include "gen/Generator.h"
 
 namespace levelgen {
@@ -45,5 +47,16 @@ GeneratorLimits DailyLimits();
 // PCG32 stream seeded with the day and the mode, and the generator makes its choices with
 // whole numbers only.
 DailyLevel MakeDailyLevel(const Date& date, Mode mode);
+
+// The generator seeds a day tries in turn: a seed that yields nothing at all (no candidate had
+// the plan's features) is followed by the next one of the same stream.
+class DailySeeds {
+ public:
+  DailySeeds(const Date& date, Mode mode);
+  std::uint64_t Next();
+
+ private:
+  eng::Random rng_;
+};
 
 }  // namespace levelgen

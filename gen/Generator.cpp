@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "gen/Puzzle.h"
@@ -263,24 +265,35 @@ double Branching(const Puzzle& puzzle, const std::vector<Action>& actions) {
   return states == 0 ? 0 : static_cast<double>(open) / states;
 }
 
-// Solves a candidate and judges it against the plan; nothing when it cannot ship at all.
-std::optional<GeneratedLevel> Judge(const LevelPlan& plan, const Level& level, const GeneratorLimits& limits) {
+// Work units (see Solver.h: a unit is about one state judged) of the steps around the solves.
+constexpr std::uint64_t kCandidateWork = 16;  // laying out and scrambling one candidate
+constexpr std::uint64_t kJudgeWork = 12;      // the hint and the branching of a solution
+constexpr std::uint64_t kTimingWork = 64;     // playing a moving level's hint in time
+
+// A candidate for the attempt: laid out, scrambled, and not solved before the first slide.
+std::optional<Level> MakeCandidate(const LevelPlan& plan, std::uint64_t seed, int attempt) {
+  Random rng(Random::Derive(seed, static_cast<std::uint64_t>(plan.mode), static_cast<std::uint64_t>(plan.number),
+                            static_cast<std::uint64_t>(attempt)));
+  std::optional<Layout> layout = LaySolved(plan, rng);
+  if (!layout) return std::nullopt;
+  std::vector<bool> frozen(layout->level.tiles.size(), false);
+  if (plan.passedPiece && !PlantPassedPiece(*layout, frozen, rng)) return std::nullopt;
+  Scramble(layout->level, rng.Between(plan.targetMoves, 3 * plan.targetMoves + 2), frozen, rng);
   tiles::WalkBoard board;
-  const Puzzle puzzle(level, Puzzle::GoalOf(plan.mode));
+  const Puzzle puzzle(layout->level, Puzzle::GoalOf(plan.mode));
   puzzle.Fill(puzzle.Start(), board);
   if (tiles::WalkFromStart(board).reachesEnd) return std::nullopt;  // solved, or a yummy path already ends it
+  return layout->level;
+}
 
-  SolveOptions options;
-  options.maxMoves = plan.targetMoves + 2;
-  options.maxNodes = limits.nodesPerSolve;
-  const SolveResult best = Solve(puzzle, options);
+// What the optimal solution makes of a candidate; nothing when it cannot ship at all.
+std::optional<GeneratedLevel> JudgeBest(const LevelPlan& plan, const Level& level, const SolveResult& best) {
   if (!best.Solved() || best.moves == 0) return std::nullopt;
-
   GeneratedLevel g;
   g.level = level;
   g.optimum = best.moves;
   g.nodes = best.expanded;
-  g.branching = Branching(puzzle, best.actions);
+  g.branching = Branching(Puzzle(level, Puzzle::GoalOf(plan.mode)), best.actions);
   g.hint = HintFromActions(level, best.actions);
   g.exact = best.moves == plan.targetMoves;
   if (plan.mode == Mode::Classic || plan.mode == Mode::Moving) {
@@ -288,51 +301,148 @@ std::optional<GeneratedLevel> Judge(const LevelPlan& plan, const Level& level, c
     g.level.movesForTwoMrkvas = best.moves + 3;
   }
   g.level.timeToStart = plan.mode == Mode::Moving ? 6 : 0;
-  if (plan.mode == Mode::Yummy) {
-    SolveOptions shorter = options;
-    shorter.maxMoves = best.moves - 1;
-    const SolveResult any = Solve(Puzzle(level, Goal::AnyPath), shorter);
-    if (any.outcome == SolveResult::Outcome::GaveUp) return std::nullopt;
-    if (any.Solved()) g.shortcut = any.moves;
-    if (plan.tempting != any.Solved()) return std::nullopt;
-  }
-  if (plan.mode == Mode::Moving) {
-    SolveOptions still = options;
-    still.maxMoves = best.moves;
-    const SolveResult without = Solve(Puzzle(level, Goal::AnyPath), still);
-    if (without.outcome == SolveResult::Outcome::GaveUp) return std::nullopt;  // unproven either way
-    g.needsRunner = !without.Solved();
-    if (g.needsRunner != plan.passedPiece) return std::nullopt;
-    const TimedPlay play = PlayInTime(g.level, g.hint);
-    if (!play.won) return std::nullopt;
-    g.finish = play.finishTime;
-    g.slack = play.slack;
-  }
   return g;
+}
+
+// The second search a mode asks for: yummy, whether a path that may miss carrots is shorter;
+// moving, whether the level can be solved as fast without the runner walking ahead.
+std::optional<SolveOptions> SecondSearch(const LevelPlan& plan, const SolveOptions& options, int optimum) {
+  SolveOptions second = options;
+  if (plan.mode == Mode::Yummy)
+    second.maxMoves = optimum - 1;
+  else if (plan.mode == Mode::Moving)
+    second.maxMoves = optimum;
+  else
+    return std::nullopt;
+  return second;
+}
+
+// Judges a candidate by the second search; false when it cannot ship.
+bool JudgeSecond(const LevelPlan& plan, const SolveResult& second, GeneratedLevel& g) {
+  if (second.outcome == SolveResult::Outcome::GaveUp) return false;  // unproven either way
+  if (plan.mode == Mode::Yummy) {
+    if (second.Solved()) g.shortcut = second.moves;
+    return plan.tempting == second.Solved();
+  }
+  g.needsRunner = !second.Solved();
+  if (g.needsRunner != plan.passedPiece) return false;
+  const TimedPlay play = PlayInTime(g.level, g.hint);
+  if (!play.won) return false;
+  g.finish = play.finishTime;
+  g.slack = play.slack;
+  return true;
 }
 
 }  // namespace
 
+struct LevelMaker::Impl {
+  enum class Stage { Candidate, Best, Second, Done };
+
+  void Reject() {
+    search.reset();
+    ++attempt;
+    stage = Stage::Candidate;
+  }
+  void Accept() {
+    search.reset();
+    judged.attempts = attempt - first + 1;
+    if (judged.exact) {
+      result = std::move(judged);
+      stage = Stage::Done;
+      return;
+    }
+    if (!closest || std::abs(judged.optimum - plan.targetMoves) < std::abs(closest->optimum - plan.targetMoves))
+      closest = judged;
+    ++attempt;
+    stage = Stage::Candidate;
+  }
+  void Next(WorkBudget& budget);
+
+  LevelPlan plan;
+  std::uint64_t seed = 0;
+  GeneratorLimits limits;
+  int first = 0;
+  int attempt = 0;
+  Stage stage = Stage::Candidate;
+  Level candidate;
+  SolveOptions options;
+  std::optional<Search> search;
+  GeneratedLevel judged;  // the candidate as far as it is judged
+  std::optional<GeneratedLevel> closest, result;
+};
+
+// One step of the generation: a candidate made, or its searches taken as far as the budget goes.
+void LevelMaker::Impl::Next(WorkBudget& budget) {
+  switch (stage) {
+    case Stage::Candidate: {
+      if (attempt >= first + limits.attempts) {
+        if (closest) closest->attempts = limits.attempts;
+        result = std::move(closest);
+        stage = Stage::Done;
+        return;
+      }
+      budget.Spend(kCandidateWork);
+      std::optional<Level> level = MakeCandidate(plan, seed, attempt);
+      if (!level) return Reject();
+      candidate = std::move(*level);
+      options = SolveOptions{};
+      options.maxMoves = plan.targetMoves + 2;
+      options.maxNodes = limits.nodesPerSolve;
+      search.emplace(Puzzle(candidate, Puzzle::GoalOf(plan.mode)), options);
+      stage = Stage::Best;
+      return;
+    }
+    case Stage::Best: {
+      if (!search->Run(budget)) return;
+      budget.Spend(kJudgeWork);
+      std::optional<GeneratedLevel> g = JudgeBest(plan, candidate, search->Result());
+      if (!g) return Reject();
+      judged = std::move(*g);
+      const std::optional<SolveOptions> second = SecondSearch(plan, options, judged.optimum);
+      if (!second) return Accept();
+      search.emplace(Puzzle(candidate, Goal::AnyPath), *second);
+      stage = Stage::Second;
+      return;
+    }
+    case Stage::Second: {
+      if (!search->Run(budget)) return;
+      if (plan.mode == Mode::Moving) budget.Spend(kTimingWork);
+      return JudgeSecond(plan, search->Result(), judged) ? Accept() : Reject();
+    }
+    case Stage::Done:
+      return;
+  }
+}
+
+LevelMaker::LevelMaker(const LevelPlan& plan, std::uint64_t seed, const GeneratorLimits& limits, int firstAttempt)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->plan = plan;
+  impl_->seed = seed;
+  impl_->limits = limits;
+  impl_->first = impl_->attempt = firstAttempt;
+}
+LevelMaker::LevelMaker(LevelMaker&&) noexcept = default;
+LevelMaker& LevelMaker::operator=(LevelMaker&&) noexcept = default;
+LevelMaker::~LevelMaker() = default;
+
+bool LevelMaker::Run(WorkBudget& budget) {
+  while (!budget.Spent() && impl_->stage != Impl::Stage::Done) impl_->Next(budget);
+  return Finished();
+}
+
+bool LevelMaker::Finished() const { return impl_->stage == Impl::Stage::Done; }
+
+const std::optional<GeneratedLevel>& LevelMaker::Result() const {
+  if (!Finished()) throw std::logic_error("the level is not generated yet");
+  return impl_->result;
+}
+
 std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t seed, const GeneratorLimits& limits,
                                             int firstAttempt) {
-  std::optional<GeneratedLevel> closest;
-  for (int attempt = firstAttempt; attempt < firstAttempt + limits.attempts; ++attempt) {
-    Random rng(Random::Derive(seed, static_cast<std::uint64_t>(plan.mode), static_cast<std::uint64_t>(plan.number),
-                              static_cast<std::uint64_t>(attempt)));
-    std::optional<Layout> layout = LaySolved(plan, rng);
-    if (!layout) continue;
-    std::vector<bool> frozen(layout->level.tiles.size(), false);
-    if (plan.passedPiece && !PlantPassedPiece(*layout, frozen, rng)) continue;
-    Scramble(layout->level, rng.Between(plan.targetMoves, 3 * plan.targetMoves + 2), frozen, rng);
-    std::optional<GeneratedLevel> g = Judge(plan, layout->level, limits);
-    if (!g) continue;
-    g->attempts = attempt - firstAttempt + 1;
-    if (g->exact) return g;
-    if (!closest || std::abs(g->optimum - plan.targetMoves) < std::abs(closest->optimum - plan.targetMoves))
-      closest = g;
-  }
-  if (closest) closest->attempts = limits.attempts;
-  return closest;
+  LevelMaker maker(plan, seed, limits, firstAttempt);
+  WorkBudget unlimited(WorkBudget::kUnlimited);
+  maker.Run(unlimited);
+  return maker.Result();
 }
 
 std::string LayoutKey(const Level& level) {

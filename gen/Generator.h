@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "gen/Hints.h"
 #include "gen/LevelFiles.h"
+#include "gen/Work.h"
 
 namespace levelgen {
 
@@ -54,6 +56,27 @@ struct GeneratorLimits {
 // limits. Nothing when no candidate met the plan's required features at all.
 std::optional<GeneratedLevel> GenerateLevel(const LevelPlan& plan, std::uint64_t seed,
                                             const GeneratorLimits& limits = {}, int firstAttempt = 0);
+
+// The same generation a slice at a time: each Run goes on where the last one stopped, and the
+// result is the one GenerateLevel gives, however the work was cut. A candidate made costs 16
+// units, its searches a unit per state judged. Destroying it mid-way is fine.
+class LevelMaker {
+ public:
+  LevelMaker(const LevelPlan& plan, std::uint64_t seed, const GeneratorLimits& limits = {}, int firstAttempt = 0);
+  LevelMaker(LevelMaker&&) noexcept;
+  LevelMaker& operator=(LevelMaker&&) noexcept;
+  ~LevelMaker();
+
+  // Generates on until the budget is spent or the generation ends; true once it has ended.
+  bool Run(WorkBudget& budget);
+  bool Finished() const;
+  // What GenerateLevel returns; only once Finished().
+  const std::optional<GeneratedLevel>& Result() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // The key two levels share when they differ in nothing but where the free cells are: the
 // board size and the tiles in tile order, free cells left out.

@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gen/Puzzle.h"
+#include "gen/Work.h"
 
 namespace levelgen {
 
@@ -35,5 +37,26 @@ struct SolveResult {
 // equals, and takes a state up again when it is reached by fewer moves, so the first winning
 // state taken is optimal. The result depends only on the puzzle and the options.
 SolveResult Solve(const Puzzle& puzzle, const SolveOptions& options = {});
+
+// The same search, done a slice at a time: each Run goes on where the last one stopped, and
+// the result is the one Solve gives, however the work was cut. Destroying it mid-way is fine.
+class Search {
+ public:
+  Search(const Puzzle& puzzle, const SolveOptions& options = {});
+  Search(Search&&) noexcept;
+  Search& operator=(Search&&) noexcept;
+  ~Search();
+
+  // Searches on until the search ends or the budget is spent; true once it has ended. A state
+  // expanded and a bound judged cost a unit each.
+  bool Run(WorkBudget& budget);
+  bool Done() const;
+  // Only once Done().
+  const SolveResult& Result() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace levelgen

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/Daily.h"
+#include "gen/DailyMaker.h"
 #include "gen/LevelFiles.h"
 
 struct DailyFiles {
@@ -13,13 +14,22 @@ struct DailyFiles {
   std::vector<levelgen::DailyLevel> made;  // classic days, then yummy, then moving
 };
 
-inline DailyFiles MakeDailyFiles(const levelgen::Date& first, int days) {
+// Each day made in one call, or (sliced) as the game makes it, one DailyMaker step at a time.
+inline DailyFiles MakeDailyFiles(const levelgen::Date& first, int days, bool sliced = false) {
   DailyFiles files;
   std::vector<std::string> levelLines, hintLines;
   for (int m = 0; m < levelgen::kModeCount; ++m)
     for (int d = 0; d < days; ++d) {
       const levelgen::Date date = levelgen::DateOfDay(levelgen::DayNumber(first) + d);
-      files.made.push_back(levelgen::MakeDailyLevel(date, static_cast<levelgen::Mode>(m)));
+      const auto mode = static_cast<levelgen::Mode>(m);
+      if (sliced) {
+        levelgen::DailyMaker maker(date, mode);
+        while (!maker.Step()) {
+        }
+        files.made.push_back(maker.Level());
+      } else {
+        files.made.push_back(levelgen::MakeDailyLevel(date, mode));
+      }
       levelLines.push_back(levelgen::WriteLevelLine(files.made.back().generated.level));
       hintLines.push_back(levelgen::WriteHintLine(files.made.back().generated.hint));
     }

@@ -34,6 +34,28 @@ TEST(Generator, TheSameSeedGivesTheSameLevel) {
   EXPECT_NE(a->level, c->level);
 }
 
+// Made a few units of work at a time, as the game makes the day's level, every plan's
+// features (a tempting shortcut, a passed piece, the timing run) judged across the cuts.
+TEST(Generator, ALevelMadeInSlicesIsTheLevelOfOneCall) {
+  for (const LevelPlan& plan : {PlanFor(Mode::Classic, 150), PlanFor(Mode::Yummy, 60), PlanFor(Mode::Moving, 122)}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(plan.mode)) + " level " + std::to_string(plan.number));
+    const std::optional<GeneratedLevel> whole = GenerateLevel(plan, 11);
+    LevelMaker maker(plan, 11);
+    for (bool done = false; !done;) {
+      WorkBudget few(7);
+      done = maker.Run(few);
+    }
+    const std::optional<GeneratedLevel>& sliced = maker.Result();
+    ASSERT_TRUE(whole && sliced);
+    EXPECT_EQ(sliced->level, whole->level);
+    EXPECT_EQ(sliced->hint, whole->hint);
+    EXPECT_EQ(sliced->attempts, whole->attempts);
+    EXPECT_EQ(sliced->shortcut, whole->shortcut);
+    EXPECT_EQ(sliced->needsRunner, whole->needsRunner);
+    EXPECT_EQ(sliced->slack, whole->slack);
+  }
+}
+
 TEST(Generator, LevelsMeetTheirPlans) {
   for (const LevelPlan& plan : {PlanFor(Mode::Classic, 1), PlanFor(Mode::Classic, 150), PlanFor(Mode::Yummy, 3),
                                 PlanFor(Mode::Yummy, 60), PlanFor(Mode::Moving, 40), PlanFor(Mode::Moving, 122)}) {

@@ -193,3 +193,51 @@ TEST(Solver, BoundHoldsAlongOptimalSolutionsOfGeneratedLevels) {
     }
   }
 }
+
+// The game searches a slice a frame: cut after every unit of work, a search must end exactly
+// as in one run, whatever its outcome, and also when its table grows on the way.
+TEST(Solver, ASearchCutIntoSlicesEndsAsInOneRun) {
+  std::vector<std::pair<Puzzle, SolveOptions>> searches;
+  for (const Case& c : kCases)
+    for (bool useBound : {true, false}) {
+      SolveOptions options;
+      options.useBound = useBound;
+      searches.emplace_back(Puzzle(fixture::MakeLevel(c.mode, c.rows), Puzzle::GoalOf(c.mode)), options);
+    }
+  const Puzzle corridor(fixture::MakeLevel(Mode::Classic, {"S1 .. I1 E1", "X0 .. .. X0", "X0 X0 .. X0", "X0 X0 i1 X0"}),
+                        Goal::AnyPath);
+  SolveOptions tight, small, plain;
+  tight.maxMoves = 3;
+  small.useBound = false;
+  small.maxNodes = 2;
+  plain.useBound = false;
+  searches.emplace_back(corridor, tight);
+  searches.emplace_back(corridor, small);
+  // Breadth first over a generated level: some ten thousand states, the table doubles twice.
+  const std::optional<GeneratedLevel> big = GenerateLevel(PlanFor(Mode::Moving, 142), 3);
+  ASSERT_TRUE(big);
+  searches.emplace_back(Puzzle(big->level, Goal::RunnerPath), plain);
+
+  for (std::size_t i = 0; i < searches.size(); ++i) {
+    SCOPED_TRACE("search " + std::to_string(i));
+    const auto& [puzzle, options] = searches[i];
+    const SolveResult whole = Solve(puzzle, options);
+    Search search(puzzle, options);
+    std::uint64_t runs = 0;
+    for (bool done = false; !done; ++runs) {
+      WorkBudget one(1);
+      done = search.Run(one);
+    }
+    const SolveResult& sliced = search.Result();
+    EXPECT_EQ(sliced.outcome, whole.outcome);
+    EXPECT_EQ(sliced.moves, whole.moves);
+    EXPECT_EQ(sliced.expanded, whole.expanded);
+    EXPECT_EQ(sliced.stored, whole.stored);
+    ASSERT_EQ(sliced.actions.size(), whole.actions.size());
+    for (std::size_t a = 0; a < whole.actions.size(); ++a) {
+      EXPECT_EQ(sliced.actions[a].cell, whole.actions[a].cell);
+      EXPECT_EQ(sliced.actions[a].side, whole.actions[a].side);
+    }
+    EXPECT_GE(runs, whole.expanded);
+  }
+}

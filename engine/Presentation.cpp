@@ -106,17 +106,22 @@ void Presentation::Render() {
   const bool changed = pass_.Prepare(engine_.scene, ViewOf(engine_.camera), *renderer_);
   // The same picture again: the screen keeps the one presented last.
   if (!changed && !invalidated_ && screenshots_.empty()) return;
-  SubmitAndPresent();
+  // A lost picture and a screenshot frame are drawn whole; a changed one only where it changed.
+  SubmitAndPresent(!invalidated_ && screenshots_.empty());
 }
 
 void Presentation::RenderNow() {
   if (!renderer_) return;
   pass_.Prepare(engine_.scene, ViewOf(engine_.camera), *renderer_);
-  SubmitAndPresent();
+  SubmitAndPresent(false);
 }
 
-void Presentation::SubmitAndPresent() {
-  pass_.Submit(*renderer_);
+void Presentation::SubmitAndPresent(bool onlyChanges) {
+  if (onlyChanges) {
+    pass_.SubmitChanges(*renderer_);
+  } else {
+    pass_.Submit(*renderer_);
+  }
   for (const std::string& path : screenshots_) renderer_->SaveScreenshot(path);
   screenshots_.clear();
   renderer_->Present();

@@ -48,15 +48,15 @@ class Presentation {
   // The mouse wheel turned by notches over a window pixel (origin bottom-left); handled in
   // the next pointer pass.
   void Wheel(float notches, Vec2 screen);
-  // Draws the scene now and presents it, changed or not (outside the frame loop, e.g. a first
-  // picture).
+  // Draws the whole scene now and presents it, changed or not (outside the frame loop, e.g. a
+  // first picture).
   void RenderNow();
 
  private:
   void PointerPass();
   void Animate();
   void Render();
-  void SubmitAndPresent();
+  void SubmitAndPresent(bool onlyChanges);
 
   Engine& engine_;
   Renderer* renderer_ = nullptr;

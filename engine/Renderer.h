@@ -87,6 +87,24 @@ class Renderer {
   // which smoothing leaves partly clear), so that it hides what it covers; false when the
   // renderer does not know.
   virtual bool SpriteTextureOpaque(TextureId) { return false; }
+  // The part of a picture in which every pixel is opaque, as fractions of its width and height
+  // from its top-left corner; empty when it has none or the renderer does not look.
+  virtual PixelRect SpriteTextureOpaqueBox(TextureId) { return {}; }
+  // The part of a picture that holds every pixel not fully clear, in the same fractions; the
+  // whole picture when the renderer does not look.
+  virtual PixelRect SpriteTextureContentBox(TextureId) { return {0, 0, 1, 1}; }
+
+  // True when the surface keeps what was drawn on it after Present (a software surface), so
+  // that a frame may draw again only the parts that changed; false when each frame starts
+  // from an undefined picture (a GPU's back buffer).
+  virtual bool KeepsPicture() const { return false; }
+  // The size a text block takes on screen before it is turned, in pixels; zero when the
+  // renderer cannot tell.
+  virtual Vec2 TextSize(const TextDraw&) { return {}; }
+  // A drawing still shows, though a frame that draws only its changed parts leaves it be: its
+  // picture must not be let go as unused.
+  virtual void StillShown(const QuadDraw&) {}
+  virtual void StillShown(const TextDraw&) {}
 
   // Fills the whole surface.
   virtual void Clear(Color color) = 0;

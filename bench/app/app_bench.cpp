@@ -122,8 +122,9 @@ void BM_ProcessStartToMainMenu(benchmark::State& state) {
 BENCHMARK(BM_ProcessStartToMainMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arguments: where (0 the main menu, 1 a yummy level), drawing (0 off, 1 every frame drawn
-// whole, 2 the window's render step, which draws only a changed picture), screen height (960
-// for 540 x 960, 2340 for 1080 x 2340).
+// whole, 2 the window's render step as in play, which draws only a changed picture and, on
+// the software surface, only the parts of it that changed), screen height (960 for 540 x 960,
+// 2340 for 1080 x 2340).
 void BM_Frame(benchmark::State& state) {
   const bool tall = state.range(2) == 2340;
   DataFolder data;
@@ -142,18 +143,30 @@ void BM_Frame(benchmark::State& state) {
   eng::Presentation& presentation = game->backend.presentation();
   presentation.renderEveryFrame = draw == 2;
   presentation.RenderNow();  // pictures and texts made once, as in a running game
-  const int drawnBefore = presentation.framesDrawn();
-  std::size_t allocations = 0;
-  for (auto _ : state) {
-    const std::size_t before = MallocCount();
+  auto frame = [&] {
     game->backend.RunFrame();
     if (draw == 1) presentation.RenderNow();
+  };
+  // Ten seconds of play first: the pictures of the sizes the animations pass through are made
+  // by then, as in a running game.
+  for (int i = 0; i < 600; ++i) frame();
+  const int drawnBefore = presentation.framesDrawn();
+  std::size_t allocations = 0;
+  double redrawn = 0;
+  for (auto _ : state) {
+    const std::size_t before = MallocCount();
+    const int drawn = presentation.framesDrawn();
+    frame();
     allocations += MallocCount() - before;
+    if (presentation.framesDrawn() != drawn) redrawn += presentation.pass().redrawnPixels();
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["drawn"] = draw ? presentation.pass().drawn() : 0;
   state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
-  state.counters["drawn frames"] = (presentation.framesDrawn() - drawnBefore) / frames;
+  const int drawnFrames = presentation.framesDrawn() - drawnBefore;
+  state.counters["drawn frames"] = drawnFrames / frames;
+  // The share of the screen a drawn frame draws again (1: whole frames).
+  state.counters["redrawn"] = drawnFrames ? redrawn / drawnFrames / ((tall ? 1080.0 : 540.0) * (tall ? 2340 : 960)) : 0;
 }
 BENCHMARK(BM_Frame)
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {960, 2340}})

@@ -16,9 +16,24 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Copies a texture so that its pivot lands on position, turned and flipped about the pivot.
-void CopyAboutPivot(SDL_Renderer* r, SDL_Texture* texture, Vec2 position, Vec2 size, Vec2 pivot,
-                    float rotation, bool flipX, bool flipY, Color color) {
+// The box drawn for a text whose font is missing: about the size the text would take.
+Vec2 PlaceholderTextSize(const TextDraw& text) {
+  std::size_t lines = 1, longest = 0, current = 0;
+  for (char c : text.text) {
+    if (c == '\n') {
+      ++lines;
+      current = 0;
+    } else {
+      longest = std::max(longest, ++current);
+    }
+  }
+  return {std::max<float>(1, static_cast<float>(longest) * text.pixelSize * 0.5f), static_cast<float>(lines) * text.pixelSize};
+}
+
+}  // namespace
+
+void SdlRenderer::CopyAboutPivot(SDL_Texture* texture, Vec2 position, Vec2 size, Vec2 pivot, float rotation, bool flipX,
+                                 bool flipY, Color color) {
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
@@ -33,12 +48,43 @@ void CopyAboutPivot(SDL_Renderer* r, SDL_Texture* texture, Vec2 position, Vec2 s
   }
   SDL_FPoint center{px * size.x, (1 - py) * size.y};
   const SDL_FRect dst{position.x - center.x, position.y - center.y, size.x, size.y};
+  if (rotation == 0 && !flipX && !flipY) {
+    Blit(texture, dst);
+    return;
+  }
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on a y-down screen; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(r, texture, nullptr, &dst, -rotation, &center, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
-}  // namespace
+void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& dst) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  // The whole pixels SDL's software renderer lands a copy on (it cuts the fractions off).
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (!stretched_ || (at.w == tw && at.h == th)) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  const SdlStretchedCopies::Copy copy = stretched_->Get(texture, at.w, at.h);
+  // Stretching drew into another target: the clip is set again.
+  const SDL_Rect clip{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
+                      static_cast<int>(clip_.h)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (!copy.texture) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_SetTextureBlendMode(copy.texture, blend);
+  SDL_SetTextureColorMod(copy.texture, r, g, b);
+  SDL_SetTextureAlphaMod(copy.texture, a);
+  SDL_RenderCopy(renderer_, copy.texture, &copy.part, &at);
+}
 
 void SdlRenderer::Destroy::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 
@@ -48,6 +94,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : owner_(renderer), renderer_(r
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
   if (software_) {
     turned_ = std::make_unique<SdlTurnedPictures>(renderer_);
+    stretched_ = std::make_unique<SdlStretchedCopies>(renderer_);
+    opaqueBoxes_ = std::make_unique<SdlOpaqueBoxes>(renderer_);
   }
   texts_.SetFontFolders(SystemFontFolders());
   CheckSize();
@@ -76,6 +124,8 @@ int SdlRenderer::pixelHeight() const {
 
 void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) {
   if (turned_) turned_->Clear();
+  if (stretched_) stretched_->Clear();
+  if (opaqueBoxes_) opaqueBoxes_->Clear();
   pictures_.SetCollection(manifest, artFolder);
 }
 
@@ -109,6 +159,29 @@ void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
 
 bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id); }
 
+PixelRect SdlRenderer::SpriteTextureOpaqueBox(TextureId id) {
+  // Only software drawing gains from leaving hidden pictures out; a GPU draws them for free.
+  if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {};
+  const PixelRect box = opaqueBoxes_->Of(pictures_.Texture(id));
+  return box.w > 0 && box.h > 0 ? InWholePicture(id, box) : box;
+}
+
+PixelRect SdlRenderer::SpriteTextureContentBox(TextureId id) {
+  if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {0, 0, 1, 1};
+  return InWholePicture(id, opaqueBoxes_->ContentOf(pictures_.Texture(id)));
+}
+
+PixelRect SdlRenderer::InWholePicture(TextureId id, const PixelRect& box) const {
+  // A picture made in part: the box lies in the part, which lies in the whole picture.
+  const SdlSpritePictures::Region* region = pictures_.RegionOf(id);
+  if (!region) return box;
+  const float w = static_cast<float>(region->width), h = static_cast<float>(region->height);
+  const SDL_Rect& r = region->rect;
+  return {(static_cast<float>(r.x) + box.x * static_cast<float>(r.w)) / w,
+          (static_cast<float>(r.y) + box.y * static_cast<float>(r.h)) / h, box.w * static_cast<float>(r.w) / w,
+          box.h * static_cast<float>(r.h) / h};
+}
+
 void SdlRenderer::SetPictureCacheFolder(std::string folder) {
   cacheFolder_ = std::move(folder);
   lastWidth_ = lastHeight_ = 0;
@@ -123,6 +196,8 @@ void SdlRenderer::CheckSize() {
   lastWidth_ = w;
   lastHeight_ = h;
   if (turned_) turned_->Clear();
+  if (stretched_) stretched_->Clear();
+  if (opaqueBoxes_) opaqueBoxes_->Clear();
   pictures_.Clear();
   // One folder per screen size: a phone turned back finds its pictures; sizes older than the
   // few kept are removed. No picture is being stored now: Clear dropped the waiting jobs.
@@ -192,8 +267,7 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
     if (part) {
       CopyRegion(quad, texture, *part);
     } else {
-      CopyAboutPivot(renderer_, texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
-                     quad.color);
+      CopyAboutPivot(texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY, quad.color);
     }
   };
   PixelRect in;
@@ -265,7 +339,7 @@ bool SdlRenderer::DrawTurned(const QuadDraw& quad, SDL_Texture* texture) {
   SDL_SetTextureAlphaMod(turned.texture, Channel(quad.color.a));
   const SDL_FRect dst{quad.position.x - turned.pivot.x * sx, quad.position.y - turned.pivot.y * sy,
                       static_cast<float>(tw) * sx, static_cast<float>(th) * sy};
-  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &dst);
+  Blit(turned.texture, dst);
   return true;
 }
 
@@ -273,22 +347,13 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   if (text.text.empty() || text.color.a <= 0 || text.pixelSize <= 0 || !Clip(text.clip)) return;
   if (const SdlTextCache::Block* block = texts_.Get(text.font, text.pixelSize, text.align, text.text)) {
     const float scale = text.pixelSize / static_cast<float>(block->pointSize);
-    CopyAboutPivot(renderer_, block->texture, text.position, Vec2{block->width * scale, block->height * scale},
+    CopyAboutPivot(block->texture, text.position, Vec2{block->width * scale, block->height * scale},
                    text.anchor, text.rotation, text.flipX, text.flipY, text.color);
     return;
   }
   // No font: a placeholder box about the size the text would take.
-  std::size_t lines = 1, longest = 0, current = 0;
-  for (char c : text.text) {
-    if (c == '\n') {
-      ++lines;
-      current = 0;
-    } else {
-      longest = std::max(longest, ++current);
-    }
-  }
-  const Vec2 size{std::max<float>(1, longest * text.pixelSize * 0.5f), lines * text.pixelSize};
-  CopyAboutPivot(renderer_, pictures_.Texture(SdlSpritePictures::kPlaceholder), text.position, size, text.anchor,
+  const Vec2 size = PlaceholderTextSize(text);
+  CopyAboutPivot(pictures_.Texture(SdlSpritePictures::kPlaceholder), text.position, size, text.anchor,
                  text.rotation, text.flipX, text.flipY, Color{1, 1, 1, text.color.a});
 }
 
@@ -308,6 +373,24 @@ void SdlRenderer::Present() {
   texts_.EndFrame();
   pictures_.EndFrame();
   if (turned_) turned_->EndFrame();
+  if (stretched_) stretched_->EndFrame();
+}
+
+bool SdlRenderer::KeepsPicture() const { return software_; }
+
+Vec2 SdlRenderer::TextSize(const TextDraw& text) {
+  if (text.text.empty() || text.pixelSize <= 0) return {};
+  if (const SdlTextCache::Block* block = texts_.Get(text.font, text.pixelSize, text.align, text.text)) {
+    const float scale = text.pixelSize / static_cast<float>(block->pointSize);
+    return {block->width * scale, block->height * scale};
+  }
+  return PlaceholderTextSize(text);
+}
+
+void SdlRenderer::StillShown(const QuadDraw& quad) { pictures_.Texture(quad.texture); }
+
+void SdlRenderer::StillShown(const TextDraw& text) {
+  if (!text.text.empty() && text.pixelSize > 0) texts_.Get(text.font, text.pixelSize, text.align, text.text);
 }
 
 }  // namespace eng

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/sdl/SdlOpaqueBoxes.h"
 #include "engine/sdl/SdlSpritePictures.h"
+#include "engine/sdl/SdlStretchedCopies.h"
 #include "engine/sdl/SdlTurnedPictures.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
 
 namespace eng {
 
@@ -34,8 +38,14 @@ class SdlRenderer : public Renderer {
   TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) override;
   void FinishSpriteTextures() override;
   bool SpriteTextureOpaque(TextureId id) override;
+  PixelRect SpriteTextureOpaqueBox(TextureId id) override;
+  PixelRect SpriteTextureContentBox(TextureId id) override;
   // Where rasterized pictures are kept between runs (empty, the default: nowhere).
   void SetPictureCacheFolder(std::string folder);
+  bool KeepsPicture() const override;
+  Vec2 TextSize(const TextDraw& text) override;
+  void StillShown(const QuadDraw& quad) override;
+  void StillShown(const TextDraw& text) override;
   void Clear(Color color) override;
   void FillRect(const PixelRect& rect, Color color) override;
   void DrawQuad(const QuadDraw& quad) override;
@@ -60,10 +70,18 @@ class SdlRenderer : public Renderer {
   static bool CornerAtOwnSize(const QuadDraw& quad, int width, int height, int& x, int& y);
   // The clip SDL draws a quad with: its clip and the surface, in whole pixels.
   bool ClipOf(const PixelRect& rect, SDL_Rect& clip) const;
+  // A box given as fractions of a handle's texture, as fractions of its whole picture.
+  PixelRect InWholePicture(TextureId id, const PixelRect& box) const;
   // Copies the part of a picture a texture holds where it lies in the whole picture's quad.
   void CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
+  // Copies a texture so that its pivot lands on position, turned and flipped about the pivot.
+  void CopyAboutPivot(SDL_Texture* texture, Vec2 position, Vec2 size, Vec2 pivot, float rotation, bool flipX, bool flipY,
+                      Color color);
+  // Copies a texture onto a rectangle with its tint and blending; in software, a stretch is
+  // drawn from a copy stretched ahead, at its own size.
+  void Blit(SDL_Texture* texture, const SDL_FRect& dst);
   // Draws a turned quad from a kept turned copy; false when there is none to use.
   bool DrawTurned(const QuadDraw& quad, SDL_Texture* texture);
 
@@ -72,10 +90,11 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_;
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
-  // SDL's software renderer, which turns pictures slowly and places them on whole pixels.
-  bool software_ = false;
   // Only with SDL's software renderer, which turns pictures slowly; GPUs turn them for free.
   std::unique_ptr<SdlTurnedPictures> turned_;
+  std::unique_ptr<SdlStretchedCopies> stretched_;
+  std::unique_ptr<SdlOpaqueBoxes> opaqueBoxes_;
+  bool software_ = false;
   int lastWidth_ = 0, lastHeight_ = 0;
   // The clip set by the last Clip, in surface pixels.
   PixelRect clip_;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -179,6 +180,24 @@ TEST_F(BigPictures, OnlyBigPicturesLargelyOutOfSightAreMadeInRegions) {
   for (const Case& c : cases) {
     DrawPond({c.at}, c.scale, c.w, c.h);
     EXPECT_EQ(CachedPictures(cache), std::vector<std::string>{c.made}) << c.what;
+  }
+}
+
+TEST_F(BigPictures, ChangesDrawnOverOneMadeAsFarAsItShowsGiveThePixelsOfAWholeFrame) {
+  HeadlessBackend backend(engine);
+  backend.presentation().renderEveryFrame = true;
+  pond.localPosition = {0.37f, -0.21f, 0};
+  Sprite& red = engine.scene.Create<Sprite>(nullptr, "Red", test::kRed, 1);
+  backend.RunFrames(2);
+  SDL_Surface* screen = backend.screen().surface();
+  const std::size_t bytes = static_cast<std::size_t>(screen->pitch) * static_cast<std::size_t>(screen->h);
+  std::vector<Uint8> partly(bytes);
+  for (const float x : {0.5f, 1.25f, 3.9f}) {  // the last one at the view's edge
+    red.localPosition.x = x;
+    backend.RunFrame();
+    std::memcpy(partly.data(), screen->pixels, bytes);
+    backend.presentation().RenderNow();
+    EXPECT_EQ(0, std::memcmp(partly.data(), screen->pixels, bytes)) << "red at " << x;
   }
 }
 

@@ -1,6 +1,7 @@
 // [backends][redraw] The window's render step draws only a changed picture: a still scene is
 // drawn once, and each kind of change (a move, a tint, new text, a lost window picture) draws
-// it again; the on-disk picture cache gives back what was stored, refuses what does not fit and
+// it again, on a software surface only where it changed and with the very pixels of a whole
+// frame; the on-disk picture cache gives back what was stored, refuses what does not fit and
 // stays within its limits.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "TestArt.h"
 #include "engine/Engine.h"
@@ -18,6 +20,7 @@
 #include "engine/TextMesh.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/SdlStretchedCopies.h"
 
 namespace eng {
 namespace {
@@ -53,6 +56,47 @@ TEST_F(RedrawTest, StillSceneIsDrawnOnceAndEveryChangeDrawsAgain) {
   }
 }
 
+// Each change is drawn only where it happened, and the surface then holds exactly what a whole
+// frame draws: what moved is gone from where it was, what lies under and over it shows again.
+TEST_F(RedrawTest, DrawingOnlyTheChangesGivesThePixelsOfAWholeFrame) {
+  Sprite& blue = engine.scene.Create<Sprite>(nullptr, "Blue", test::kBlue, 1);
+  Sprite& green = engine.scene.Create<Sprite>(nullptr, "Green", test::kGreen, 2);
+  Sprite& halves = engine.scene.Create<Sprite>(nullptr, "Halves", test::kHalves, 0);
+  sprite.localScale = {2, 2, 1};
+  blue.localPosition = {0.8f, 0.6f, 0};
+  green.localPosition = {-2, -3, 0};
+  green.localRotation = 20;
+  halves.localPosition = {-3, 4, 0};
+  text.localPosition = {0, -5, 0};
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a sprite moves over another", [&] { blue.localPosition.x -= 0.37f; }},
+      {"a sprite fades", [&] { sprite.color.a = 0.4f; }},
+      {"a text changes", [&] { text.text = "Level 12"; }},
+      {"a text moves away", [&] { text.localPosition.y += 1.3f; }},
+      {"a sprite goes", [&] { blue.SetActive(false); }},
+      {"a sprite comes back", [&] { blue.SetActive(true); }},
+      {"overlapping sprites swap places in the order", [&] { blue.sortingOrder = -1; }},
+      {"a turned sprite turns", [&] { green.localRotation += 7; }},
+      {"a sprite is stretched while it grows", [&] { halves.localScale = {1.37f, 1.1f, 1}; }},
+      {"a sprite is flipped", [&] { halves.localScale.x = -1.37f; }},
+      {"a new sprite comes over the others", [&] {
+         engine.scene.Create<Sprite>(nullptr, "New", test::kGreen, 5).localPosition = {0.5f, 0.5f, 0};
+       }},
+  };
+  backend.RunFrames(2);
+  SDL_Surface* screen = backend.screen().surface();
+  const std::size_t bytes = static_cast<std::size_t>(screen->pitch) * static_cast<std::size_t>(screen->h);
+  std::vector<Uint8> partly(bytes);
+  for (const auto& [what, change] : changes) {
+    change();
+    backend.RunFrame();
+    EXPECT_LT(backend.presentation().pass().redrawnPixels(), 0.5 * screen->w * screen->h) << what << ": drawn whole";
+    std::memcpy(partly.data(), screen->pixels, bytes);
+    backend.presentation().RenderNow();
+    EXPECT_EQ(0, std::memcmp(partly.data(), screen->pixels, bytes)) << what;
+  }
+}
+
 TEST_F(RedrawTest, ScreenshotOfStillSceneIsStillTaken) {
   DrawnAfterFrames(3);
   const std::string shot = art.folder() + "/still.png";
@@ -61,7 +105,9 @@ TEST_F(RedrawTest, ScreenshotOfStillSceneIsStillTaken) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-TEST_F(RedrawTest, NothingUnderAnOpaquePictureFillingTheViewIsDrawn) {
+// Nothing that lies wholly under an opaque picture is drawn: under one filling the view, and
+// under the opaque box of a smaller one.
+TEST_F(RedrawTest, NothingUnderAnOpaquePictureIsDrawn) {
   text.SetActive(false);
   Sprite& below = engine.scene.Create<Sprite>(nullptr, "Below", test::kBlue, -1);
   Sprite& above = engine.scene.Create<Sprite>(nullptr, "Above", test::kGreen, 1);
@@ -75,8 +121,14 @@ TEST_F(RedrawTest, NothingUnderAnOpaquePictureFillingTheViewIsDrawn) {
   sprite.color.a = 1;
   sprite.localScale = {2, 2, 1};  // an opaque picture that leaves part of the view free
   backend.RunFrame();
+  EXPECT_EQ(backend.presentation().pass().drawn(), 2) << "the blue square lies wholly under the red one";
+  below.localPosition.x = 1.2f;  // half out from under it
+  backend.RunFrame();
   EXPECT_EQ(backend.presentation().pass().drawn(), 3);
-  (void)below;
+  EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), 0, 0), test::BackgroundRgb()));
+  const Vec2 peeking = backend.ScreenPointOf({1.5f, 0, 0});
+  EXPECT_TRUE(test::Near(test::PixelAt(backend.screen().surface(), static_cast<int>(peeking.x), static_cast<int>(peeking.y)),
+                         test::kBlueRgb));
   (void)above;
 }
 
@@ -106,6 +158,68 @@ TEST_F(RedrawTest, PictureDroppedAfterAWhileIsMadeAgainWhenShownAgain) {
                            test::kRedRgb))
         << c.what;
   }
+}
+
+// A stretched picture drawn from a copy stretched ahead has SDL's own stretched pixels, and a
+// copy never outlives its picture: a picture made again, even where the old one lay in memory,
+// is stretched again.
+TEST(StretchedCopiesTest, HoldSdlsStretchedPixelsAndFollowTheirPicture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(r, nullptr);
+  auto picture = [&](Uint8 red, Uint8 blue) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, red, Uint8(x * 50), blue, Uint8(60 + y * 90));
+      }
+    }
+    // Made as SDL makes a texture first and fills it next: a picture made right after another
+    // went then tends to take its place in memory.
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 5, 3);
+    SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(t, 200, 255, 120);
+    return t;
+  };
+  auto pixels = [&] { return std::vector<Uint8>(static_cast<Uint8*>(surface->pixels), static_cast<Uint8*>(surface->pixels) + surface->pitch * surface->h); };
+  auto clear = [&] {
+    SDL_SetRenderDrawColor(r, 30, 90, 150, 255);
+    SDL_RenderClear(r);
+  };
+  const SDL_Rect at{3, 4, 37, 22};
+  SdlStretchedCopies copies(r);
+  auto drawCopy = [&](SDL_Texture* t) {
+    clear();
+    const SdlStretchedCopies::Copy copy = copies.Get(t, at.w, at.h);
+    if (!copy.texture) return false;
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy.texture, 200, 255, 120);
+    SDL_RenderCopy(r, copy.texture, &copy.part, &at);
+    copies.EndFrame();
+    return true;
+  };
+  SDL_Texture* first = picture(255, 0);
+  clear();
+  SDL_RenderCopy(r, first, nullptr, &at);
+  const std::vector<Uint8> sdls = pixels();
+  for (std::uint64_t frame = 0; frame < SdlStretchedCopies::kSteadyFrames + 2; ++frame) {  // scratch, then kept
+    ASSERT_TRUE(drawCopy(first));
+    EXPECT_EQ(pixels(), sdls) << "frame " << frame;
+  }
+  SDL_DestroyTexture(first);
+  SDL_Texture* second = picture(0, 255);
+  clear();
+  SDL_RenderCopy(r, second, nullptr, &at);
+  const std::vector<Uint8> expected = pixels();
+  ASSERT_TRUE(drawCopy(second));
+  EXPECT_EQ(pixels(), expected) << "the copy of the picture that went";
+  SDL_DestroyTexture(second);
+  copies.Clear();
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
 }
 
 // A 3 x 2 picture with distinct pixels.

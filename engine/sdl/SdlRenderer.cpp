@@ -162,13 +162,15 @@ bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id
 PixelRect SdlRenderer::SpriteTextureOpaqueBox(TextureId id) {
   // Only software drawing gains from leaving hidden pictures out; a GPU draws them for free.
   if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {};
-  const PixelRect box = opaqueBoxes_->Of(pictures_.Texture(id));
+  const SdlOpaqueBoxes::Boxes* known = pictures_.BoxesOf(id);
+  const PixelRect box = known ? known->opaque : opaqueBoxes_->Of(pictures_.Texture(id));
   return box.w > 0 && box.h > 0 ? InWholePicture(id, box) : box;
 }
 
 PixelRect SdlRenderer::SpriteTextureContentBox(TextureId id) {
   if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {0, 0, 1, 1};
-  return InWholePicture(id, opaqueBoxes_->ContentOf(pictures_.Texture(id)));
+  const SdlOpaqueBoxes::Boxes* known = pictures_.BoxesOf(id);
+  return InWholePicture(id, known ? known->content : opaqueBoxes_->ContentOf(pictures_.Texture(id)));
 }
 
 PixelRect SdlRenderer::InWholePicture(TextureId id, const PixelRect& box) const {

@@ -114,6 +114,7 @@ SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(rendere
   lastUse_.push_back(0);
   lastAsked_.push_back(0);
   regions_.push_back({});
+  boxes_.emplace_back();
   // The layout the software renderer gives a texture made from an RGBA picture: pictures made
   // straight into its textures take the same, and draw as fast as before.
   SDL_RendererInfo info{};
@@ -187,6 +188,7 @@ void SdlSpritePictures::Clear() {
   lastUse_.resize(1);
   lastAsked_.resize(1);
   regions_.resize(1);
+  boxes_.resize(1);
   bySize_.clear();
   byRegion_.clear();
 }
@@ -231,6 +233,7 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
   lastAsked_.push_back(frame_);
   const bool whole = part.w == width && part.h == height;
   regions_.push_back(whole ? Region{} : Region{part, width, height});
+  boxes_.emplace_back();
   Job& job = jobs_.emplace_back();
   job.id = id;
   job.spriteId = spriteId;
@@ -240,6 +243,12 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
   job.svg = &source.text;
   job.digest = source.digest;
   return id;
+}
+
+const SdlOpaqueBoxes::Boxes* SdlSpritePictures::BoxesOf(TextureId id) const {
+  const auto i = static_cast<std::size_t>(id);
+  if (id <= 0 || i >= boxes_.size() || !textures_[i] || !boxes_[i]) return nullptr;
+  return &*boxes_[i];
 }
 
 const SdlSpritePictures::Region* SdlSpritePictures::RegionOf(TextureId id) const {
@@ -320,7 +329,10 @@ void SdlSpritePictures::Settle(Job& job) const {
   } else if (!direct_) {
     disk_.Store(job.spriteId, job.width, job.height, job.digest, job.part, job.pixels, job.pitch);
   }
-  if (!direct_ || format_ == SDL_PIXELFORMAT_RGBA32) return;
+  if (!direct_) return;
+  // Found here, where the pixels are, rather than read back from the texture on the main thread.
+  job.boxes = SdlOpaqueBoxes::FromPixels(job.pixels, job.pitch, job.part.w, job.part.h, 3);
+  if (format_ == SDL_PIXELFORMAT_RGBA32) return;
   for (int y = 0; y < job.part.h; ++y) {
     Uint8* row = job.pixels + static_cast<std::ptrdiff_t>(y) * job.pitch;
     for (int x = 0; x < job.part.w; ++x) {
@@ -411,6 +423,7 @@ void SdlSpritePictures::Finish() {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[static_cast<std::size_t>(job.id)] = texture;
     opaque_[static_cast<std::size_t>(job.id)] = job.opaque;
+    if (direct_) boxes_[static_cast<std::size_t>(job.id)] = job.boxes;
     // The software renderer's texture keeps these pixels where they are for as long as it lives.
     if (direct_ && !job.fromDisk && !disk_.folder().empty()) {
       unstored_.push_back({job.id, job.spriteId, job.width, job.height, job.digest, job.part, job.pixels, job.pitch});

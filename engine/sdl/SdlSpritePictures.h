@@ -6,6 +6,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +14,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/SdlOpaqueBoxes.h"
 #include "engine/sdl/Workers.h"
 
 struct SDL_Renderer;
@@ -63,6 +65,9 @@ class SdlSpritePictures {
     SDL_Rect rect{};
     int width = 0, height = 0;
   };
+  // The opaque and content boxes of a picture made straight into a texture (found on the
+  // worker that made it, as fractions of the texture); null when not known.
+  const SdlOpaqueBoxes::Boxes* BoxesOf(TextureId id) const;
   // Null when the handle holds all of its picture.
   const Region* RegionOf(TextureId id) const;
   // Makes every picture asked for since the last call, side by side on worker threads.
@@ -93,6 +98,7 @@ class SdlSpritePictures {
     Uint8* pixels = nullptr;
     int pitch = 0;
     bool fromDisk = false, empty = true, opaque = true;
+    SdlOpaqueBoxes::Boxes boxes;
     std::string problem;
   };
   // Rows of one job made by one worker.
@@ -149,6 +155,8 @@ class SdlSpritePictures {
   // Index = handle; entry 0 is the placeholder; null: not made (yet, or at all).
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;
+  // Per handle: its boxes when known (the software renderer's pictures).
+  std::vector<std::optional<SdlOpaqueBoxes::Boxes>> boxes_;
   // Per handle: the part of the whole picture it holds (width 0: all of it).
   std::vector<Region> regions_;
   // The software renderer's textures are plain memory: pictures are made straight into them,

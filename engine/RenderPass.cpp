@@ -447,7 +447,7 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   if (!Shows(q)) return;
   int w = static_cast<int>(std::ceil(q.size.x)), h = static_cast<int>(std::ceil(q.size.y));
   PictureSize(s, base * ppu, scale, view.viewport, w, h);
-  q.texture = renderer.SpriteTexture(s.spriteId, w, h);
+  q.texture = renderer.SpriteTexture(s.spriteId, w, h, &q);
   next_.push_back({false, q, {}, 0, s.serial(), 0, Kind::Sprite,
                    BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip)});
 }

@@ -77,8 +77,9 @@ class Renderer {
   virtual void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) = 0;
   // The picture of a sprite rasterized at this pixel size, cached per id and size. A sprite
   // id that is unknown, a missing file or a picture that does not load gives a placeholder
-  // and one log line naming the sprite and the file.
-  virtual TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) = 0;
+  // and one log line naming the sprite and the file. `placed`, when known, is the quad it
+  // will be drawn as (all but its texture): a renderer may then make only the part that shows.
+  virtual TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed = nullptr) = 0;
   // Pictures asked for by SpriteTexture may be made later, all together: this makes them
   // now. Drawing a handle does so too; the render pass calls it once it has asked for all.
   virtual void FinishSpriteTextures() {}

@@ -1,6 +1,7 @@
-// The file, named after the sprite and the size asked for: an 8-byte mark, the picture's width
-// and height (32 bits each), the SVG digest (64 bits), then the pixels row by row, 4 bytes each. Written to a temporary name and renamed, so a run that stops
-// half-way leaves no half file under the real name.
+// The file, named after the sprite and the size asked for (and, for a part of a picture, where
+// the part lies): an 8-byte mark, the picture's width and height (32 bits each), the SVG digest
+// (64 bits), then the pixels row by row, 4 bytes each. Written to a temporary name and renamed,
+// so a run that stops half-way leaves no half file under the real name.
 #include "engine/sdl/PictureCache.h"
 
 #include <SDL.h>
@@ -148,42 +149,68 @@ std::uint64_t PictureCache::Digest(std::string_view svgText) {
   return (h ^ svgText.size()) * 1099511628211ULL;
 }
 
-std::string PictureCache::PathOf(int spriteId, int width, int height) const {
-  return folder_ + "/" + std::to_string(spriteId) + "-" + std::to_string(width) + "x" + std::to_string(height) +
-         ".rgba";
+std::string PictureCache::PathOf(int spriteId, int width, int height, const SDL_Rect& part) const {
+  std::string path = folder_ + "/" + std::to_string(spriteId) + "-" + std::to_string(width) + "x" + std::to_string(height);
+  // A part (the visible middle of a picture wider than the screen) is named after where it lies.
+  if (part.x != 0 || part.y != 0 || part.w != width || part.h != height) {
+    path += "-" + std::to_string(part.x) + "-" + std::to_string(part.y) + "-" + std::to_string(part.w) + "x" +
+            std::to_string(part.h);
+  }
+  return path + ".rgba";
 }
+
+namespace {
+
+// Opens a picture file and reads its header; false when it is not one made from this digest.
+bool OpenPicture(File& file, const std::string& path, std::uint64_t digest, Header& h) {
+  file.f = std::fopen(path.c_str(), "rb");
+  if (!file.f) return false;
+  char mark[sizeof(kMark)];
+  return std::fread(mark, 1, sizeof(mark), file.f) == sizeof(mark) && std::memcmp(mark, kMark, sizeof(kMark)) == 0 &&
+         std::fread(&h.width, 4, 1, file.f) == 1 && std::fread(&h.height, 4, 1, file.f) == 1 &&
+         std::fread(&h.digest, 8, 1, file.f) == 1 && h.digest == digest && h.width > 0 && h.height > 0;
+}
+
+// Reads the rows of a picture after its header: exactly the pixels, nothing after them (a
+// longer file is not ours either).
+bool ReadRows(File& file, const Header& h, Uint8* pixels, int pitch) {
+  const std::size_t row = std::size_t{h.width} * 4;
+  for (std::uint32_t y = 0; y < h.height; ++y) {
+    if (std::fread(pixels + static_cast<std::ptrdiff_t>(y) * pitch, 1, row, file.f) != row) return false;
+  }
+  return std::fgetc(file.f) == EOF;
+}
+
+}  // namespace
 
 SDL_Surface* PictureCache::Load(int spriteId, int width, int height, std::uint64_t digest) const {
   if (folder_.empty()) return nullptr;
-  File file(std::fopen(PathOf(spriteId, width, height).c_str(), "rb"));
-  if (!file.f) return nullptr;
-  char mark[sizeof(kMark)];
+  File file(nullptr);
   Header h{};
-  if (std::fread(mark, 1, sizeof(mark), file.f) != sizeof(mark) || std::memcmp(mark, kMark, sizeof(kMark)) != 0 ||
-      std::fread(&h.width, 4, 1, file.f) != 1 || std::fread(&h.height, 4, 1, file.f) != 1 ||
-      std::fread(&h.digest, 8, 1, file.f) != 1) {
-    return nullptr;
-  }
   // The rasterizer keeps the picture's own aspect, so its sides may fall short of the ones
   // asked for, never beyond them.
-  if (h.digest != digest || h.width == 0 || h.height == 0 || h.width > static_cast<std::uint32_t>(width) ||
-      h.height > static_cast<std::uint32_t>(height)) {
+  if (!OpenPicture(file, PathOf(spriteId, width, height, SDL_Rect{0, 0, width, height}), digest, h) ||
+      h.width > static_cast<std::uint32_t>(width) || h.height > static_cast<std::uint32_t>(height)) {
     return nullptr;
   }
-  const int w = static_cast<int>(h.width), rows = static_cast<int>(h.height);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, rows, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  const std::size_t row = static_cast<std::size_t>(w) * 4;
-  bool ok = true;
-  for (int y = 0; y < rows && ok; ++y) {
-    ok = std::fread(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, 1, row, file.f) == row;
-  }
-  // Exactly the pixels, nothing after them: a longer file is not ours either.
-  if (!ok || std::fgetc(file.f) != EOF) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+  if (s && !ReadRows(file, h, static_cast<Uint8*>(s->pixels), s->pitch)) {
     SDL_FreeSurface(s);
-    return nullptr;
+    s = nullptr;
   }
   return s;
+}
+
+bool PictureCache::Load(int spriteId, int width, int height, std::uint64_t digest, const SDL_Rect& part,
+                        Uint8* pixels, int pitch) const {
+  if (folder_.empty()) return false;
+  File file(nullptr);
+  Header h{};
+  // A part is stored at exactly its size.
+  return OpenPicture(file, PathOf(spriteId, width, height, part), digest, h) &&
+         h.width == static_cast<std::uint32_t>(part.w) && h.height == static_cast<std::uint32_t>(part.h) &&
+         ReadRows(file, h, pixels, pitch);
 }
 
 void PictureCache::Store(int spriteId, int width, int height, std::uint64_t digest, SDL_Surface* picture) const {
@@ -192,28 +219,49 @@ void PictureCache::Store(int spriteId, int width, int height, std::uint64_t dige
                           ? picture
                           : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return;
+  Write(PathOf(spriteId, width, height, SDL_Rect{0, 0, width, height}), rgba->w, rgba->h, digest,
+        static_cast<const Uint8*>(rgba->pixels), rgba->pitch, nullptr);
+  if (rgba != picture) SDL_FreeSurface(rgba);
+}
+
+void PictureCache::Store(int spriteId, int width, int height, std::uint64_t digest, const SDL_Rect& part,
+                         const Uint8* pixels, int pitch, const int* shifts) const {
+  if (folder_.empty()) return;
+  Write(PathOf(spriteId, width, height, part), part.w, part.h, digest, pixels, pitch, shifts);
+}
+
+void PictureCache::Write(const std::string& path, int w, int h, std::uint64_t digest, const Uint8* pixels,
+                         int pitch, const int* shifts) const {
+  if (w <= 0 || h <= 0) return;
   // Past the cap the picture is simply made again next time.
-  const std::uintmax_t size = kHeader + static_cast<std::uintmax_t>(rgba->w) * static_cast<std::uintmax_t>(rgba->h) * 4;
+  const std::uintmax_t size = kHeader + static_cast<std::uintmax_t>(w) * static_cast<std::uintmax_t>(h) * 4;
   if (bytes_.fetch_add(size) + size > cap_) {
     bytes_ -= size;
-    if (rgba != picture) SDL_FreeSurface(rgba);
     return;
   }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  const std::string path = PathOf(spriteId, width, height);
   const std::string temporary = path + ".part";
   bool ok = false;
   {
     File file(std::fopen(temporary.c_str(), "wb"));
-    const Header h{static_cast<std::uint32_t>(rgba->w), static_cast<std::uint32_t>(rgba->h), digest};
+    const Header header{static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h), digest};
     ok = file.f && std::fwrite(kMark, 1, sizeof(kMark), file.f) == sizeof(kMark) &&
-         std::fwrite(&h.width, 4, 1, file.f) == 1 && std::fwrite(&h.height, 4, 1, file.f) == 1 &&
-         std::fwrite(&h.digest, 8, 1, file.f) == 1;
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h && ok; ++y) {
-      ok = std::fwrite(static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch, 1, row,
-                       file.f) == row;
+         std::fwrite(&header.width, 4, 1, file.f) == 1 && std::fwrite(&header.height, 4, 1, file.f) == 1 &&
+         std::fwrite(&header.digest, 8, 1, file.f) == 1;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    std::vector<Uint8> rgba(shifts ? row : 0);
+    for (int y = 0; y < h && ok; ++y) {
+      const Uint8* from = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+      if (shifts) {
+        for (int x = 0; x < w; ++x) {
+          Uint32 v;
+          std::memcpy(&v, from + x * 4, 4);
+          for (int c = 0; c < 4; ++c) rgba[static_cast<std::size_t>(x) * 4 + c] = static_cast<Uint8>(v >> shifts[c]);
+        }
+        from = rgba.data();
+      }
+      ok = std::fwrite(from, 1, row, file.f) == row;
     }
     if (file.f && std::fclose(file.f) != 0) ok = false;
     file.f = nullptr;
@@ -223,7 +271,6 @@ void PictureCache::Store(int spriteId, int width, int height, std::uint64_t dige
     std::filesystem::remove(temporary, ec);
     bytes_ -= size;
   }
-  if (rgba != picture) SDL_FreeSurface(rgba);
   static_assert(kHeader == 24);
 }
 

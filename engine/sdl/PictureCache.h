@@ -6,6 +6,8 @@
 // over does not fill the disk.
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -41,12 +43,24 @@ class PictureCache {
   // The stored picture (RGBA, 32 bits), or null when there is none that fits. Safe to call
   // from any thread.
   SDL_Surface* Load(int spriteId, int width, int height, std::uint64_t digest) const;
+  // Reads the stored part of the picture at this size (the whole picture when the part is all
+  // of it) into RGBA pixels, rows `pitch` bytes apart; false when there is none that fits,
+  // and the pixels may then hold anything.
+  bool Load(int spriteId, int width, int height, std::uint64_t digest, const SDL_Rect& part, Uint8* pixels,
+            int pitch) const;
   // Stores the picture made for this size; a failure only means it is made again next time.
   // Safe to call from any thread (each sprite and size has its own file).
   void Store(int spriteId, int width, int height, std::uint64_t digest, SDL_Surface* picture) const;
+  // Stores a part of it, from RGBA pixels, or from 32-bit pixels with the red, green, blue
+  // and alpha bytes at these shifts.
+  void Store(int spriteId, int width, int height, std::uint64_t digest, const SDL_Rect& part, const Uint8* pixels,
+             int pitch, const int* shifts = nullptr) const;
 
  private:
-  std::string PathOf(int spriteId, int width, int height) const;
+  std::string PathOf(int spriteId, int width, int height, const SDL_Rect& part) const;
+  // Writes a picture file (to a temporary name, then renamed); counts its bytes against the cap.
+  void Write(const std::string& path, int w, int h, std::uint64_t digest, const Uint8* pixels, int pitch,
+             const int* shifts) const;
   std::string folder_;
   std::uintmax_t cap_ = UINTMAX_MAX;
   // Bytes in the kept folders, counted up by every file stored (from any thread).

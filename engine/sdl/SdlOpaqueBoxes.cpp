@@ -4,6 +4,7 @@
 #include "engine/sdl/SdlOpaqueBoxes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/sdl/TextureSerial.h"
 
@@ -33,51 +34,58 @@ SdlOpaqueBoxes::Boxes SdlOpaqueBoxes::Find(SDL_Texture* texture) {
   SDL_GetTextureAlphaMod(texture, &a);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(texture, 255);
-  pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  // Not kept: a full-screen picture's pixels are 10 MB.
+  std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   bool ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4) == 0;
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureAlphaMod(texture, a);
   SDL_DestroyTexture(target);
   if (!ok) return {};
+  return FromPixels(reinterpret_cast<const Uint8*>(pixels.data()), w * 4, w, h,
+                    SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0);
+}
+
+SdlOpaqueBoxes::Boxes SdlOpaqueBoxes::FromPixels(const Uint8* pixels, int pitch, int w, int h, int alphaByte) {
+  if (w < kMinSide || h < kMinSide) return {};
+  auto alpha = [&](int x, int y) { return pixels[static_cast<std::ptrdiff_t>(y) * pitch + x * 4 + alphaByte]; };
   Boxes boxes;
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   int cx0 = w, cy0 = h, cx1 = -1, cy1 = -1;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if ((pixels_[static_cast<std::size_t>(y * w + x)] >> 24) == 0) continue;
+      if (alpha(x, y) == 0) continue;
       cx0 = std::min(cx0, x), cx1 = std::max(cx1, x), cy0 = std::min(cy0, y), cy1 = std::max(cy1, y);
     }
   }
   if (cx1 < 0) return {{}, {}};
   boxes.content = {static_cast<float>(cx0) / fw, static_cast<float>(cy0) / fh, static_cast<float>(cx1 + 1 - cx0) / fw,
                    static_cast<float>(cy1 + 1 - cy0) / fh};
-  auto opaque = [&](int x, int y) { return (pixels_[static_cast<std::size_t>(y * w + x)] >> 24) == 0xff; };
+  auto opaque = [&](int x, int y) { return alpha(x, y) == 0xff; };
   // Each row's opaque run through the middle column; then the rows about the middle whose
   // runs overlap the most.
   const int cx = w / 2, cy = h / 2;
-  left_.assign(static_cast<std::size_t>(h), -1);
-  right_.assign(static_cast<std::size_t>(h), -1);
+  std::vector<int> left(static_cast<std::size_t>(h), -1), right(static_cast<std::size_t>(h), -1);
   for (int y = 0; y < h; ++y) {
     if (!opaque(cx, y)) continue;
     int l = cx, r = cx;
     while (l > 0 && opaque(l - 1, y)) --l;
     while (r < w - 1 && opaque(r + 1, y)) ++r;
-    left_[static_cast<std::size_t>(y)] = l;
-    right_[static_cast<std::size_t>(y)] = r;
+    left[static_cast<std::size_t>(y)] = l;
+    right[static_cast<std::size_t>(y)] = r;
   }
-  if (left_[static_cast<std::size_t>(cy)] < 0) return boxes;
+  if (left[static_cast<std::size_t>(cy)] < 0) return boxes;
   long best = 0;
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive
   int topLeft = 0, topRight = w - 1;
-  for (int a = cy; a >= 0 && left_[static_cast<std::size_t>(a)] >= 0; --a) {
-    topLeft = std::max(topLeft, left_[static_cast<std::size_t>(a)]);
-    topRight = std::min(topRight, right_[static_cast<std::size_t>(a)]);
+  for (int a = cy; a >= 0 && left[static_cast<std::size_t>(a)] >= 0; --a) {
+    topLeft = std::max(topLeft, left[static_cast<std::size_t>(a)]);
+    topRight = std::min(topRight, right[static_cast<std::size_t>(a)]);
     int l = topLeft, r = topRight;
-    for (int b = cy; b < h && left_[static_cast<std::size_t>(b)] >= 0; ++b) {
-      l = std::max(l, left_[static_cast<std::size_t>(b)]);
-      r = std::min(r, right_[static_cast<std::size_t>(b)]);
+    for (int b = cy; b < h && left[static_cast<std::size_t>(b)] >= 0; ++b) {
+      l = std::max(l, left[static_cast<std::size_t>(b)]);
+      r = std::min(r, right[static_cast<std::size_t>(b)]);
       const long area = static_cast<long>(r - l + 1) * (b - a + 1);
       if (area > best) best = area, x0 = l, x1 = r, y0 = a, y1 = b;
     }

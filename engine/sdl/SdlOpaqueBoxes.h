@@ -29,17 +29,20 @@ class SdlOpaqueBoxes {
   // Forgets every picture (they are gone).
   void Clear() { boxes_.clear(); }
 
- private:
+  // Both boxes of a picture.
   struct Boxes {
     PixelRect opaque, content{0, 0, 1, 1};
   };
+  // The boxes of a picture in memory, 4 bytes a pixel with alpha at byte `alphaByte`, rows
+  // `pitch` bytes apart (a picture being made has them found where its pixels are, on a worker).
+  static Boxes FromPixels(const Uint8* pixels, int pitch, int w, int h, int alphaByte);
+
+ private:
   const Boxes& Look(SDL_Texture* texture);
   Boxes Find(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, Boxes> boxes_;
-  std::vector<Uint32> pixels_;
-  std::vector<int> left_, right_;
 };
 
 }  // namespace eng

@@ -129,11 +129,30 @@ void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std:
   pictures_.SetCollection(manifest, artFolder);
 }
 
-TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) {
+TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) {
   // Sizes are asked for before the frame's Clear: a new surface size must drop the old
   // pictures before new handles are given out.
   CheckSize();
+  int x = 0, y = 0;
+  SDL_Rect clip;
+  if (placed && pixelWidth <= SdlSpritePictures::kMaxSide && pixelHeight <= SdlSpritePictures::kMaxSide &&
+      CornerAtOwnSize(*placed, pixelWidth, pixelHeight, x, y) && ClipOf(placed->clip, clip)) {
+    // What shows of it, in its own pixels: a big picture is made only as far as that.
+    const SDL_Rect shown{clip.x - x, clip.y - y, clip.w, clip.h};
+    return pictures_.Get(spriteId, pixelWidth, pixelHeight, &shown);
+  }
   return pictures_.Get(spriteId, pixelWidth, pixelHeight);
+}
+
+bool SdlRenderer::CornerAtOwnSize(const QuadDraw& quad, int width, int height, int& x, int& y) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  if (quad.rotation != 0 || quad.flipX || quad.flipY || std::fabs(quad.size.x - w) >= 1 || std::fabs(quad.size.y - h) >= 1) {
+    return false;
+  }
+  // The arithmetic of CopyAboutPivot, and SDL's cut of the rectangle to whole pixels (toward 0).
+  x = static_cast<int>(quad.position.x - quad.pivot.x * w);
+  y = static_cast<int>(quad.position.y - (1 - quad.pivot.y) * h);
+  return true;
 }
 
 void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
@@ -143,12 +162,26 @@ bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id
 PixelRect SdlRenderer::SpriteTextureOpaqueBox(TextureId id) {
   // Only software drawing gains from leaving hidden pictures out; a GPU draws them for free.
   if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {};
-  return opaqueBoxes_->Of(pictures_.Texture(id));
+  const SdlOpaqueBoxes::Boxes* known = pictures_.BoxesOf(id);
+  const PixelRect box = known ? known->opaque : opaqueBoxes_->Of(pictures_.Texture(id));
+  return box.w > 0 && box.h > 0 ? InWholePicture(id, box) : box;
 }
 
 PixelRect SdlRenderer::SpriteTextureContentBox(TextureId id) {
   if (!opaqueBoxes_ || id == SdlSpritePictures::kPlaceholder) return {0, 0, 1, 1};
-  return opaqueBoxes_->ContentOf(pictures_.Texture(id));
+  const SdlOpaqueBoxes::Boxes* known = pictures_.BoxesOf(id);
+  return InWholePicture(id, known ? known->content : opaqueBoxes_->ContentOf(pictures_.Texture(id)));
+}
+
+PixelRect SdlRenderer::InWholePicture(TextureId id, const PixelRect& box) const {
+  // A picture made in part: the box lies in the part, which lies in the whole picture.
+  const SdlSpritePictures::Region* region = pictures_.RegionOf(id);
+  if (!region) return box;
+  const float w = static_cast<float>(region->width), h = static_cast<float>(region->height);
+  const SDL_Rect& r = region->rect;
+  return {(static_cast<float>(r.x) + box.x * static_cast<float>(r.w)) / w,
+          (static_cast<float>(r.y) + box.y * static_cast<float>(r.h)) / h, box.w * static_cast<float>(r.w) / w,
+          box.h * static_cast<float>(r.h) / h};
 }
 
 void SdlRenderer::SetPictureCacheFolder(std::string folder) {
@@ -180,14 +213,19 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-bool SdlRenderer::Clip(const PixelRect& rect) {
+bool SdlRenderer::ClipOf(const PixelRect& rect, SDL_Rect& clip) const {
   const float x0 = std::max(rect.x, 0.0f), y0 = std::max(rect.y, 0.0f);
   const float x1 = std::min(rect.x + rect.w, static_cast<float>(lastWidth_));
   const float y1 = std::min(rect.y + rect.h, static_cast<float>(lastHeight_));
   if (x1 <= x0 || y1 <= y0) return false;
-  const SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
-                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
+  clip = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+          static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+  return true;
+}
+
+bool SdlRenderer::Clip(const PixelRect& rect) {
+  SDL_Rect clip;
+  if (!ClipOf(rect, clip)) return false;
   SDL_RenderSetClipRect(renderer_, &clip);
   clip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
   return true;
@@ -226,9 +264,13 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (quad.color.a <= 0 || quad.size.x <= 0 || quad.size.y <= 0 || !Clip(quad.clip)) return;
   SDL_Texture* texture = pictures_.Texture(quad.texture);
   if (quad.rotation != 0 && turned_ && DrawTurned(quad, texture)) return;
+  const SdlSpritePictures::Region* part = pictures_.RegionOf(quad.texture);
   auto copy = [&] {
-    CopyAboutPivot(texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY,
-                   quad.color);
+    if (part) {
+      CopyRegion(quad, texture, *part);
+    } else {
+      CopyAboutPivot(texture, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX, quad.flipY, quad.color);
+    }
   };
   PixelRect in;
   if (!OpaqueInside(quad, in)) {
@@ -253,6 +295,25 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   if (clipTo(clip.x, inBottom, clip.w, clip.y + clip.h - inBottom)) copy();
   if (clipTo(clip.x, in.y, in.x - clip.x, in.h)) copy();
   if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
+}
+
+void SdlRenderer::CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part) {
+  // Made for this very quad (unturned, at its own size): the part lands on the pixels it
+  // would cover were the whole picture copied.
+  int x = 0, y = 0;
+  CornerAtOwnSize(quad, part.width, part.height, x, y);
+  // SDL's software renderer cuts the whole picture's corner to whole pixels, so the part goes
+  // there; a GPU places the whole picture between pixels, and the part with it.
+  float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  if (!software_) {
+    fx = quad.position.x - quad.pivot.x * static_cast<float>(part.width);
+    fy = quad.position.y - (1 - quad.pivot.y) * static_cast<float>(part.height);
+  }
+  SDL_SetTextureColorMod(texture, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(quad.color.a));
+  const SDL_FRect dst{fx + static_cast<float>(part.rect.x), fy + static_cast<float>(part.rect.y),
+                      static_cast<float>(part.rect.w), static_cast<float>(part.rect.h)};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 bool SdlRenderer::DrawTurned(const QuadDraw& quad, SDL_Texture* texture) {

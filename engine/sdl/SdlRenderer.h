@@ -35,7 +35,7 @@ class SdlRenderer : public Renderer {
   int pixelWidth() const override;
   int pixelHeight() const override;
   void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) override;
-  TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight) override;
+  TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) override;
   void FinishSpriteTextures() override;
   bool SpriteTextureOpaque(TextureId id) override;
   PixelRect SpriteTextureOpaqueBox(TextureId id) override;
@@ -65,6 +65,15 @@ class SdlRenderer : public Renderer {
   // True when the quad is a large opaque picture; `inside` is then the part of the current clip
   // where every pixel it brings is opaque (whole pixels).
   bool OpaqueInside(const QuadDraw& quad, PixelRect& inside);
+  // Where the top-left corner of a quad drawn unturned at its picture's own size lands, in
+  // whole pixels as SDL places it; false when it is not drawn so.
+  static bool CornerAtOwnSize(const QuadDraw& quad, int width, int height, int& x, int& y);
+  // The clip SDL draws a quad with: its clip and the surface, in whole pixels.
+  bool ClipOf(const PixelRect& rect, SDL_Rect& clip) const;
+  // A box given as fractions of a handle's texture, as fractions of its whole picture.
+  PixelRect InWholePicture(TextureId id, const PixelRect& box) const;
+  // Copies the part of a picture a texture holds where it lies in the whole picture's quad.
+  void CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part);
   // Drops the pictures when the surface changed size since the last frame.
   void CheckSize();
   // Copies a texture so that its pivot lands on position, turned and flipped about the pivot.

@@ -3,7 +3,10 @@
 // with a magenta placeholder for what cannot be drawn.
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +14,8 @@
 
 #include "engine/Renderer.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/SdlOpaqueBoxes.h"
+#include "engine/sdl/Workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +34,15 @@ class SdlSpritePictures {
   // under another. Waiting for frames would keep it: a still screen presents none.
   static constexpr int kLargePixels = 1 << 20;
   static constexpr int kKeepLargeFrames = 2;
+  // A picture this big (the full-screen ones) is rasterized in bands, side by side on the
+  // workers: the first screen waits for two of them.
+  static constexpr int kBandPixels = kLargePixels;
+  // Rows of a band, at least; a band of a long file takes a row per this many bytes of it.
+  static constexpr int kBandRows = 128;
+  static constexpr std::size_t kBandFileBytesPerRow = 400;
+  // A big picture that shows only in part is made only as far as this many pixels around
+  // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
+  static constexpr int kRegionMargin = 4;
 
   explicit SdlSpritePictures(SDL_Renderer* renderer);
   ~SdlSpritePictures();
@@ -39,10 +53,23 @@ class SdlSpritePictures {
   void SetCollection(const SpriteManifest* manifest, const std::string& artFolder);
   // Where rasterized pictures of this screen size are kept between runs (empty root: nowhere);
   // older sizes beyond the few kept are removed.
-  void SetCacheFolder(const std::string& root, int width, int height) { disk_.UseSizeFolder(root, width, height); }
+  void SetCacheFolder(const std::string& root, int width, int height);
   // The picture of a sprite at this size (see Renderer::SpriteTexture). A picture not made
-  // yet gets its handle now and is made, with the others asked for, by Finish.
-  TextureId Get(int spriteId, int pixelWidth, int pixelHeight);
+  // yet gets its handle now and is made, with the others asked for, by Finish. `shown`, when
+  // given, is the part of it that shows (in its own pixels): a big picture is then made only
+  // as far as that, while it stays put; one whose shown part moves is made whole.
+  TextureId Get(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown = nullptr);
+  // What a handle made in part holds: `rect` of the whole picture of width x height (x, y
+  // from its top-left corner).
+  struct Region {
+    SDL_Rect rect{};
+    int width = 0, height = 0;
+  };
+  // The opaque and content boxes of a picture made straight into a texture (found on the
+  // worker that made it, as fractions of the texture); null when not known.
+  const SdlOpaqueBoxes::Boxes* BoxesOf(TextureId id) const;
+  // Null when the handle holds all of its picture.
+  const Region* RegionOf(TextureId id) const;
   // Makes every picture asked for since the last call, side by side on worker threads.
   void Finish();
   // The SDL texture behind a handle (the placeholder for an unknown handle or a picture that
@@ -50,22 +77,52 @@ class SdlSpritePictures {
   SDL_Texture* Texture(TextureId id);
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
-  // Counts a presented frame; now and then drops the pictures no frame has drawn for a while
-  // (the splash once the game runs, the sizes an animation passed through).
+  // Counts a presented frame, starts writing the pictures made for it to the disk cache, and
+  // now and then drops the pictures no frame has drawn for a while (the splash once the game
+  // runs, the sizes an animation passed through).
   void EndFrame();
   // Drops every rasterized picture (after a resize, sizes change anyway).
   void Clear();
 
  private:
-  // One picture to make: the main thread fills in the request, a worker the result.
+  // One picture to make: the main thread fills in the request and where its pixels go (the
+  // texture's own memory with the software renderer, else a surface), workers the pixels.
   struct Job {
+    TextureId id = 0;
+    int spriteId = 0, width = 0, height = 0;
+    SDL_Rect part{};  // what is made: all of it, or the part that shows
+    const std::string* svg = nullptr;
+    std::uint64_t digest = 0;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    Uint8* pixels = nullptr;
+    int pitch = 0;
+    bool fromDisk = false, empty = true, opaque = true;
+    SdlOpaqueBoxes::Boxes boxes;
+    std::string problem;
+  };
+  // Rows of one job made by one worker.
+  struct Band {
+    std::size_t job = 0;
+    int y0 = 0, y1 = 0;
+    bool cut = false;  // rasterized on its own, else cut out of the whole picture
+    bool empty = true, opaque = true;
+    std::string problem;
+  };
+  // A picture made straight into a texture, to be written to the disk cache from there once
+  // its frame is shown.
+  struct Unstored {
     TextureId id;
     int spriteId, width, height;
-    const std::string* svg;
     std::uint64_t digest;
-    SDL_Surface* surface = nullptr;
-    bool opaque = false;
-    std::string problem;
+    SDL_Rect part;
+    const Uint8* pixels;
+    int pitch;
+  };
+  // A picture made in part, and where: a request for another part means it moves.
+  struct Shown {
+    TextureId id;
+    SDL_Rect part;
   };
   // The SVG text of a sprite, read once (null when it cannot be used; logged).
   struct Source {
@@ -73,8 +130,21 @@ class SdlSpritePictures {
     std::uint64_t digest = 0;
   };
   const Source* SourceOf(int spriteId);
-  // Worker side: the disk cache, or else the rasterizer (which then fills the disk cache).
-  void Make(Job& job) const;
+  // Main thread: where a job's pixels go; false when there is no memory for them.
+  bool Prepare(Job& job);
+  // Worker side: rasterizes a band of a job's rows (a whole small job is one band).
+  void Make(Band& band) const;
+  // Worker side, once a job is made: the disk cache, then the texture's own pixel layout.
+  void Settle(Job& job) const;
+  // A new handle for a picture to make (all of it or a part).
+  TextureId Add(int spriteId, int width, int height, const SDL_Rect& part, const Source& source);
+  // Drops the pictures for which drop(size key, handle) holds.
+  template <class Drop>
+  void DropPictures(Drop drop);
+  // True while the disk cache writer reads the picture behind this handle.
+  bool BeingStored(std::size_t id);
+  // Lets the writer finish and forgets what was not written yet.
+  void StopStoring();
   // Logs a failure once per sprite id.
   void Complain(int spriteId, const std::string& message);
 
@@ -85,17 +155,32 @@ class SdlSpritePictures {
   // Index = handle; entry 0 is the placeholder; null: not made (yet, or at all).
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;
-  // The presented frame each picture was last drawn in, and the count of presented frames.
-  std::vector<int> lastUse_;
+  // Per handle: its boxes when known (the software renderer's pictures).
+  std::vector<std::optional<SdlOpaqueBoxes::Boxes>> boxes_;
+  // Per handle: the part of the whole picture it holds (width 0: all of it).
+  std::vector<Region> regions_;
+  // The software renderer's textures are plain memory: pictures are made straight into them,
+  // in the layout its textures take (32 bits a pixel, these shifts for each channel).
+  bool direct_ = false;
+  Uint32 format_ = 0;
+  int shift_[4] = {0, 8, 16, 24};
+  // The presented frame each picture was last drawn in and last asked for, and the count of
+  // presented frames.
+  std::vector<int> lastUse_, lastAsked_;
   int frame_ = 0;
   // Pictures not drawn in this many presented frames are dropped (a disk cache brings them
   // back quickly); a still screen presents nothing, so it keeps what it shows.
   static constexpr int kKeepFrames = 120;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
+  std::unordered_map<std::uint64_t, Shown> byRegion_;
   std::unordered_map<int, Source> sources_;
   std::unordered_set<int> unusable_;
   std::unordered_set<int> complained_;
   std::vector<Job> jobs_;
+  std::vector<Band> bands_;
+  // Made this frame, to be written; being written by the writer.
+  std::vector<Unstored> unstored_, storing_;
+  Background writer_;
 };
 
 }  // namespace eng

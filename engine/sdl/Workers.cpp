@@ -8,11 +8,49 @@
 
 #if LILYPATH_PICTURE_THREADS
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 #endif
 
 namespace eng {
+
+#if LILYPATH_PICTURE_THREADS
+struct Background::State {
+  std::thread thread;
+  std::atomic<bool> done{false};
+};
+
+void Background::Start(std::function<void()> job) {
+  Wait();
+  state_ = new State;
+  auto shared = std::make_shared<std::function<void()>>(std::move(job));
+  try {
+    state_->thread = std::thread([state = state_, shared] {
+      (*shared)();
+      state->done = true;
+    });
+  } catch (...) {
+    delete state_;
+    state_ = nullptr;
+    (*shared)();  // no thread to be had: done here and now
+  }
+}
+
+void Background::Wait() {
+  if (!state_) return;
+  state_->thread.join();
+  delete state_;
+  state_ = nullptr;
+}
+
+bool Background::Busy() const { return state_ && !state_->done; }
+#else
+struct Background::State {};
+void Background::Start(std::function<void()> job) { job(); }
+void Background::Wait() {}
+bool Background::Busy() const { return state_ != nullptr; }  // never: nothing runs beside
+#endif
 
 unsigned WorkerCount() {
 #if LILYPATH_PICTURE_THREADS

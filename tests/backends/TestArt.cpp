@@ -38,6 +38,14 @@ TestArt::TestArt() {
         "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/>"
         "<rect x='100' y='0' width='100' height='100' fill='#0000ff'/></svg>");
   Write(dir / "art/broken.svg", "this is not a picture");
+  Write(dir / "art/pond.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='1600' height='2140' viewBox='0 0 1600 2140'>"
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='1' y2='1'><stop offset='0' stop-color='#84d6ec'/>"
+        "<stop offset='1' stop-color='#2f8fc2'/></linearGradient></defs>"
+        "<rect x='0' y='0' width='1600' height='2140' fill='url(#g)'/>"
+        "<circle cx='800' cy='1070' r='613' fill='none' stroke='#fff' stroke-width='9'/>"
+        "<circle cx='411' cy='377' r='201' fill='#5a3' stroke='#234' stroke-width='13'/>"
+        "<circle cx='1222' cy='1801' r='333' fill='#f4c98f'/></svg>");
   Write(dir / "art/sprites.txt",
         "sprite 1 red red.svg 1 1 0.5 0.5\n"
         "sprite 2 blue blue.svg 1 1 0.5 0.5\n"
@@ -45,6 +53,7 @@ TestArt::TestArt() {
         "sprite 4 missing missing.svg 1 1 0.5 0.5\n"
         "sprite 5 broken broken.svg 1 1 0.5 0.5\n"
         "sprite 6 green green.svg 1 1 0.5 0.5\n"
+        "sprite 7 pond pond.svg 16 21.4 0.5 0.5\n"
         "clip Walk 10 1 1 2 6\n"
         "clip Eat 10 0 2 6 1\n");
   files::SetAssetsPath(folder_);

@@ -23,6 +23,7 @@ enum TestSprite {
   kMissing = 4,    // its file does not exist
   kBroken = 5,     // its file is not an SVG
   kGreen = 6,      // 1 x 1 green square
+  kPond = 7,       // 16 x 21.4, bigger than the view: gradients and rings, pivot in the middle
 };
 
 struct Rgb {

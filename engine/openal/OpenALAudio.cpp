@@ -33,6 +33,13 @@ constexpr std::size_t kRenderChunk = 2048;
 // Ogg clips longer than this are streamed; shorter ones are decoded once, whole.
 constexpr double kStreamLongerThan = 5.0;
 
+// Attribute lists open with the sends entry: an OpenAL that refuses attributes it does not
+// know is asked again without it.
+ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributesWithSends) {
+  ALCcontext* context = alcCreateContext(device, attributesWithSends);
+  return context != nullptr ? context : alcCreateContext(device, attributesWithSends + 2);
+}
+
 }  // namespace
 
 OpenALAudio::OpenALAudio(Output output) {
@@ -40,7 +47,7 @@ OpenALAudio::OpenALAudio(Output output) {
     device_ = alcOpenDevice(nullptr);
     if (device_ != nullptr) {
       const ALCint attributes[] = {kMaxAuxiliarySends, 0, 0};
-      context_ = alcCreateContext(device_, attributes);
+      context_ = CreateContext(device_, attributes);
       if (context_ != nullptr && alcMakeContextCurrent(context_) == ALC_TRUE) {
         const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
         Log(std::string("Sound on: ") + (name != nullptr ? name : "default device") + ".");
@@ -77,9 +84,9 @@ bool OpenALAudio::OpenSilentMix() {
   if (open == nullptr || render == nullptr) return false;
   device_ = open(nullptr);
   if (device_ == nullptr) return false;
-  const ALCint attributes[] = {kFormatChannels, kMono, kFormatType, kShort, ALC_FREQUENCY, kSilentRate,
-                               kMaxAuxiliarySends, 0, 0};
-  context_ = alcCreateContext(device_, attributes);
+  const ALCint attributes[] = {kMaxAuxiliarySends, 0,           kFormatChannels, kMono, kFormatType, kShort,
+                               ALC_FREQUENCY,      kSilentRate, 0};
+  context_ = CreateContext(device_, attributes);
   if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
     if (context_ != nullptr) alcDestroyContext(context_);
     context_ = nullptr;

@@ -24,11 +24,21 @@ constexpr ALCint kFormatType = 0x1991;      // ALC_FORMAT_TYPE_SOFT
 constexpr ALCint kMono = 0x1500;            // ALC_MONO_SOFT
 constexpr ALCint kShort = 0x1402;           // ALC_SHORT_SOFT
 constexpr int kSilentRate = 44100;
+// The game plays no effects, so no source needs an auxiliary send: OpenAL Soft sizes every
+// voice it allocates up front (256 of them) by the number of sends, 0.75 MB at the default.
+constexpr ALCint kMaxAuxiliarySends = 0x20003;  // ALC_MAX_AUXILIARY_SENDS (ALC_EXT_EFX)
 // The silent mix is rendered in pieces of at most this many frames (less than a stream buffer,
 // so songs are refilled between pieces).
 constexpr std::size_t kRenderChunk = 2048;
 // Ogg clips longer than this are streamed; shorter ones are decoded once, whole.
 constexpr double kStreamLongerThan = 5.0;
+
+// Attribute lists open with the sends entry: an OpenAL that refuses attributes it does not
+// know is asked again without it.
+ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributesWithSends) {
+  ALCcontext* context = alcCreateContext(device, attributesWithSends);
+  return context != nullptr ? context : alcCreateContext(device, attributesWithSends + 2);
+}
 
 }  // namespace
 
@@ -36,7 +46,8 @@ OpenALAudio::OpenALAudio(Output output) {
   if (output == Output::Device) {
     device_ = alcOpenDevice(nullptr);
     if (device_ != nullptr) {
-      context_ = alcCreateContext(device_, nullptr);
+      const ALCint attributes[] = {kMaxAuxiliarySends, 0, 0};
+      context_ = CreateContext(device_, attributes);
       if (context_ != nullptr && alcMakeContextCurrent(context_) == ALC_TRUE) {
         const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
         Log(std::string("Sound on: ") + (name != nullptr ? name : "default device") + ".");
@@ -73,8 +84,9 @@ bool OpenALAudio::OpenSilentMix() {
   if (open == nullptr || render == nullptr) return false;
   device_ = open(nullptr);
   if (device_ == nullptr) return false;
-  const ALCint attributes[] = {kFormatChannels, kMono, kFormatType, kShort, ALC_FREQUENCY, kSilentRate, 0};
-  context_ = alcCreateContext(device_, attributes);
+  const ALCint attributes[] = {kMaxAuxiliarySends, 0,           kFormatChannels, kMono, kFormatType, kShort,
+                               ALC_FREQUENCY,      kSilentRate, 0};
+  context_ = CreateContext(device_, attributes);
   if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
     if (context_ != nullptr) alcDestroyContext(context_);
     context_ = nullptr;

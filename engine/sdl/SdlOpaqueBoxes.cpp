@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/sdl/BareCopy.h"
 #include "engine/sdl/TextureSerial.h"
 
 namespace eng {
@@ -27,20 +28,9 @@ SdlOpaqueBoxes::Boxes SdlOpaqueBoxes::Find(SDL_Texture* texture) {
   if (w < kMinSide || h < kMinSide || !SDL_ISPIXELFORMAT_ALPHA(format)) return {};
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) return {};
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 a = 255;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureAlphaMod(texture, &a);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(texture, 255);
   // Not kept: a full-screen picture's pixels are 10 MB.
   std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  bool ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-  SDL_SetRenderTarget(renderer_, before);
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureAlphaMod(texture, a);
+  const bool ok = BareCopy(renderer_, texture, target, nullptr, pixels.data(), w * 4);
   SDL_DestroyTexture(target);
   if (!ok) return {};
   return FromPixels(reinterpret_cast<const Uint8*>(pixels.data()), w * 4, w, h,

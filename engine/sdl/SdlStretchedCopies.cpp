@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/sdl/BareCopy.h"
 #include "engine/sdl/TextureSerial.h"
 
 namespace eng {
@@ -86,23 +87,8 @@ SDL_Texture* SdlStretchedCopies::ScratchFor(Uint32 format, int width, int height
 }
 
 bool SdlStretchedCopies::Stretch(SDL_Texture* source, SDL_Texture* target, int width, int height) const {
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(source, &blend);
-  SDL_GetTextureColorMod(source, &r, &g, &b);
-  SDL_GetTextureAlphaMod(source, &a);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
   const SDL_Rect dst{0, 0, width, height};
-  const bool ok = SDL_RenderCopy(renderer_, source, nullptr, &dst) == 0;
-  SDL_SetTextureBlendMode(source, blend);
-  SDL_SetTextureColorMod(source, r, g, b);
-  SDL_SetTextureAlphaMod(source, a);
-  SDL_SetRenderTarget(renderer_, before);
-  return ok;
+  return BareCopy(renderer_, source, target, &dst);
 }
 
 SdlStretchedCopies::Copy SdlStretchedCopies::Get(SDL_Texture* source, int width, int height) {

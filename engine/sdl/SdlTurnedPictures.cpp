@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/sdl/BareCopy.h"
 #include "engine/sdl/TextureSerial.h"
 
 namespace eng {
@@ -59,23 +60,8 @@ const SdlTurnedPictures::Source* SdlTurnedPictures::SourceOf(SDL_Texture* textur
   // Read back through a target: only the renderer knows a static texture's pixels.
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) return nullptr;
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   slot->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const bool ok = SDL_SetRenderTarget(renderer_, target) == 0 &&
-                  SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
-                  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, slot->pixels.data(), width * 4) == 0;
-  SDL_SetRenderTarget(renderer_, before);
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
+  const bool ok = BareCopy(renderer_, texture, target, nullptr, slot->pixels.data(), width * 4);
   SDL_DestroyTexture(target);
   slot->serial = ok ? serial : 0;
   if (!ok) return nullptr;

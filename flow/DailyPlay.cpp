@@ -1,6 +1,6 @@
-// The day's puzzle in play: today's date, making the level a slice per frame behind the
-// preparing screen, opening it outside the numbered lists, and recording its win in the daily
-// progress, never in the save file.
+// The day's puzzle in play: today's date, making the level in slices while each frame has time
+// behind the preparing screen, opening it outside the numbered lists, and recording its win in the
+// daily progress, never in the save file.
 #include <algorithm>
 #include <array>
 #include <ctime>

@@ -146,7 +146,7 @@ class GameFlowManager : public eng::Node, public SoundSwitches, public ModeProgr
   // holds them.
   DailyProgress dailyProgress;
   // Today's daily of a mode (the menu's entry), or the daily of any date (--daily): the
-  // preparing screen shows while the level is made, a slice per frame, then the level opens.
+  // preparing screen shows while the level is made in slices, then the level opens.
   void OpenDaily(int mode);
   void OpenDaily(int mode, const levelgen::Date& date);
   eng::Routine PrepareDaily(int mode, levelgen::Date date);

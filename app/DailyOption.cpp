@@ -1,6 +1,7 @@
 // The --daily and --today options: parsing, and opening the day's puzzle after start-up.
 #include "app/DailyOption.h"
 
+#include "app/AfterStartUp.h"
 #include "data/Modes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -11,22 +12,12 @@ namespace {
 
 constexpr const char* kDateForm = "a date YYYY-MM-DD (a real day, years 1970 to 9999)";
 
-// "classic, yummy or moving", from the table of modes.
-std::string ModeNames() {
-  std::string text;
-  for (int m = 0; m < modes::kCount; ++m) {
-    if (m > 0) text += m + 1 == modes::kCount ? " or " : ", ";
-    text += modes::kAll[static_cast<std::size_t>(m)].name;
-  }
-  return text;
-}
-
 }  // namespace
 
 bool ParseDailyChoice(const std::string& text, DailyChoice& out, std::string& error) {
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) {
-    error = "--daily expects YYYY-MM-DD:MODE with MODE " + ModeNames() + ", not '" + text + "'";
+    error = "--daily expects YYYY-MM-DD:MODE with MODE " + ModeNameList() + ", not '" + text + "'";
     return false;
   }
   const std::string date = text.substr(0, colon), mode = text.substr(colon + 1);
@@ -40,7 +31,7 @@ bool ParseDailyChoice(const std::string& text, DailyChoice& out, std::string& er
     out = {*day, m.type};
     return true;
   }
-  error = "--daily expects the mode " + ModeNames() + " after '" + date + ":', not '" + mode + "'";
+  error = "--daily expects the mode " + ModeNameList() + " after '" + date + ":', not '" + mode + "'";
   return false;
 }
 
@@ -56,10 +47,7 @@ bool ParseToday(const std::string& text, levelgen::Date& out, std::string& error
 
 void OpenDailyAfterStartUp(eng::Engine& engine, MainScene& scene, const DailyChoice& choice) {
   GameFlowManager* GFM = scene.flow.GFM;
-  const eng::Node* splash = scene.flow.splash;
-  engine.AddFrameHandler([GFM, splash, choice, opened = false]() mutable {
-    if (opened || !GFM->GameStarted() || (splash && splash->activeInHierarchy())) return;
-    opened = true;
+  RunAfterStartUp(engine, scene, [GFM, choice] {
     eng::Log("Opening the daily " + levelgen::DateText(choice.date) + ":" +
              modes::kAll[static_cast<std::size_t>(choice.mode)].name + " as asked on the command line");
     GFM->OpenDaily(choice.mode, choice.date);

@@ -3,26 +3,13 @@
 
 #include <cstdlib>
 
+#include "app/AfterStartUp.h"
 #include "data/LevelManager.h"
 #include "data/Modes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "scene/MainScene.h"
 #include "ui/LevelSelectionButton.h"
-
-namespace {
-
-// "classic:N, yummy:N or moving:N", from the table of modes.
-std::string ModeChoices() {
-  std::string text;
-  for (int m = 0; m < modes::kCount; ++m) {
-    if (m > 0) text += m + 1 == modes::kCount ? " or " : ", ";
-    text += std::string(modes::kAll[static_cast<std::size_t>(m)].name) + ":N";
-  }
-  return text;
-}
-
-}  // namespace
 
 bool ParseLevelChoice(const std::string& text, LevelChoice& out, std::string& error) {
   const std::size_t colon = text.find(':');
@@ -39,7 +26,7 @@ bool ParseLevelChoice(const std::string& text, LevelChoice& out, std::string& er
     out = {m.type, n};
     return true;
   }
-  error = "--level expects " + ModeChoices() + ", not '" + text + "'";
+  error = "--level expects " + ModeNameList(":N") + ", not '" + text + "'";
   return false;
 }
 
@@ -53,10 +40,7 @@ void OpenLevelAfterStartUp(eng::Engine& engine, MainScene& scene, const LevelCho
   button.mode = choice.mode;
   button.id = choice.number;
   GameFlowManager* GFM = scene.flow.GFM;
-  const eng::Node* splash = scene.flow.splash;
-  engine.AddFrameHandler([&engine, &button, GFM, splash, choice, opened = false]() mutable {
-    if (opened || !GFM->GameStarted() || (splash && splash->activeInHierarchy())) return;
-    opened = true;
+  RunAfterStartUp(engine, scene, [&engine, &button, GFM, choice] {
     const std::size_t count = LevelManager::LevelCount(choice.mode);
     if (static_cast<std::size_t>(choice.number) > count) {
       engine.Quit(2, "--level " + LevelChoiceText(choice) + ": the levels file has " + std::to_string(count) + " " +

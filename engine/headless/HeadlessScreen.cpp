@@ -16,6 +16,7 @@ HeadlessScreen::HeadlessScreen(int width, int height) {
     return;
   }
   renderer_ = std::make_unique<SdlRenderer>(r);
+  renderer_->SetSoftwareSurface(surface_);
 }
 
 HeadlessScreen::~HeadlessScreen() {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/sdl/OpaqueCopy.h"
 
 namespace eng {
 namespace {
@@ -286,15 +287,54 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
     SDL_RenderSetClipRect(renderer_, &r);
     return true;
   };
-  clipTo(in.x, in.y, in.w, in.h);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  copy();
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (!CopyOpaqueInside(quad, texture, part, in)) {
+    clipTo(in.x, in.y, in.w, in.h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    copy();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   const float inBottom = in.y + in.h, inRight = in.x + in.w;
   if (clipTo(clip.x, clip.y, clip.w, in.y - clip.y)) copy();
   if (clipTo(clip.x, inBottom, clip.w, clip.y + clip.h - inBottom)) copy();
   if (clipTo(clip.x, in.y, in.x - clip.x, in.h)) copy();
   if (clipTo(inRight, in.y, clip.x + clip.w - inRight, in.h)) copy();
+}
+
+SDL_Surface* SdlRenderer::SoftwareTarget() const {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Window* window = surface_ ? nullptr : SDL_RenderGetWindow(renderer_);
+  SDL_Surface* target = surface_ ? surface_ : window ? SDL_GetWindowSurface(window) : nullptr;
+  SDL_Rect viewport;
+  float sx = 1, sy = 1;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (!target || target->w != lastWidth_ || target->h != lastHeight_ || viewport.x != 0 || viewport.y != 0 || sx != 1 ||
+      sy != 1) {
+    return nullptr;
+  }
+  return target;
+}
+
+bool SdlRenderer::CopyOpaqueInside(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region* part,
+                                   const PixelRect& in) {
+  // A tint changes the pixels: SDL draws those.
+  if (Channel(quad.color.r) != 255 || Channel(quad.color.g) != 255 || Channel(quad.color.b) != 255) return false;
+  SDL_Surface* target = SoftwareTarget();
+  if (!target) return false;
+  // Where SDL would put the picture's corner: copies at its own size only, neither stretched
+  // nor flipped.
+  int x = 0, y = 0;
+  if (part) {
+    if (!CornerAtOwnSize(quad, part->width, part->height, x, y)) return false;
+    x += part->rect.x;
+    y += part->rect.y;
+  } else {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (!CornerAtOwnSize(quad, tw, th, x, y)) return false;
+  }
+  const SDL_Rect clip{static_cast<int>(in.x), static_cast<int>(in.y), static_cast<int>(in.w), static_cast<int>(in.h)};
+  return CopyOpaque(renderer_, target, texture, x, y, clip);
 }
 
 void SdlRenderer::CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part) {

@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_FRect;
 
@@ -42,6 +43,9 @@ class SdlRenderer : public Renderer {
   PixelRect SpriteTextureContentBox(TextureId id) override;
   // Where rasterized pictures are kept between runs (empty, the default: nowhere).
   void SetPictureCacheFolder(std::string folder);
+  // The surface a software renderer made on a surface (not a window) draws into: the opaque
+  // middle of a big picture is copied into it directly.
+  void SetSoftwareSurface(SDL_Surface* surface) { surface_ = surface; }
   bool KeepsPicture() const override;
   Vec2 TextSize(const TextDraw& text) override;
   void StillShown(const QuadDraw& quad) override;
@@ -72,6 +76,13 @@ class SdlRenderer : public Renderer {
   bool ClipOf(const PixelRect& rect, SDL_Rect& clip) const;
   // A box given as fractions of a handle's texture, as fractions of its whole picture.
   PixelRect InWholePicture(TextureId id, const PixelRect& box) const;
+  // The surface SDL's software renderer draws into now, when its pixels can be written
+  // directly (null: not software, drawing into a texture, or scaled or offset).
+  SDL_Surface* SoftwareTarget() const;
+  // Copies the part `in` of a large opaque picture straight into the software surface, where
+  // SDL would copy it; false when it is not drawn so (SDL then copies it).
+  bool CopyOpaqueInside(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region* part,
+                        const PixelRect& in);
   // Copies the part of a picture a texture holds where it lies in the whole picture's quad.
   void CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const SdlSpritePictures::Region& part);
   // Drops the pictures when the surface changed size since the last frame.
@@ -95,6 +106,7 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SdlStretchedCopies> stretched_;
   std::unique_ptr<SdlOpaqueBoxes> opaqueBoxes_;
   bool software_ = false;
+  SDL_Surface* surface_ = nullptr;
   int lastWidth_ = 0, lastHeight_ = 0;
   // The clip set by the last Clip, in surface pixels.
   PixelRect clip_;

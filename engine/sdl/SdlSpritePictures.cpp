@@ -28,10 +28,11 @@ std::uint64_t SizeKey(int spriteId, int w, int h) {
   return (std::uint64_t(std::uint32_t(spriteId)) << 32) | (std::uint64_t(w) << 16) | std::uint64_t(h);
 }
 
+// The pixels of the picture behind a size key.
+std::size_t PixelsOf(std::uint64_t key) { return std::size_t((key >> 16) & 0xffff) * std::size_t(key & 0xffff); }
+
 // Whether the picture behind a size key is one of the big ones dropped soon after use.
-bool Large(std::uint64_t key) {
-  return int((key >> 16) & 0xffff) * int(key & 0xffff) >= SdlSpritePictures::kLargePixels;
-}
+bool Large(std::uint64_t key) { return PixelsOf(key) >= std::size_t{SdlSpritePictures::kLargePixels}; }
 
 // What the alpha channel of a picture holds: every pixel transparent (what the rasterizer makes
 // of a damaged file), or every pixel opaque but for the smoothed ring at its very edge (a
@@ -448,7 +449,7 @@ SDL_Texture* SdlSpritePictures::Texture(TextureId id) {
 }
 
 template <class Drop>
-void SdlSpritePictures::DropPictures(Drop drop) {
+std::size_t SdlSpritePictures::DropPictures(Drop drop) {
   auto dropped = [&](std::uint64_t key, TextureId handle) {
     const auto id = static_cast<std::size_t>(handle);
     if (id == 0 || !textures_[id] || !drop(key, id) || BeingStored(id)) return false;
@@ -456,8 +457,28 @@ void SdlSpritePictures::DropPictures(Drop drop) {
     textures_[id] = nullptr;  // the handle is not given out again: Get makes a new one
     return true;
   };
-  std::erase_if(bySize_, [&](const auto& entry) { return dropped(entry.first, entry.second); });
-  std::erase_if(byRegion_, [&](const auto& entry) { return dropped(entry.first, entry.second.id); });
+  return std::erase_if(bySize_, [&](const auto& entry) { return dropped(entry.first, entry.second); }) +
+         std::erase_if(byRegion_, [&](const auto& entry) { return dropped(entry.first, entry.second.id); });
+}
+
+int SdlSpritePictures::LastWanted(std::size_t id) const { return std::max(lastUse_[id], lastAsked_[id]); }
+
+void SdlSpritePictures::DropIdle() {
+  // Pictures made in part are all big ones, gone as soon as they are not drawn.
+  for (;;) {
+    std::size_t bytes = 0;
+    int oldest = frame_;
+    for (const auto& [key, handle] : bySize_) {
+      const auto id = static_cast<std::size_t>(handle);
+      if (id == 0 || !textures_[id] || Large(key) || frame_ - LastWanted(id) < kKeepFrames) continue;
+      bytes += PixelsOf(key) * 4;
+      oldest = std::min(oldest, LastWanted(id));
+    }
+    if (bytes <= kIdleBytes) return;
+    const std::size_t dropped =
+        DropPictures([&](std::uint64_t key, std::size_t id) { return !Large(key) && LastWanted(id) == oldest; });
+    if (dropped == 0) return;  // still being written to the disk cache: dropped in a later frame
+  }
 }
 
 void SdlSpritePictures::EndFrame() {
@@ -475,10 +496,8 @@ void SdlSpritePictures::EndFrame() {
       }
     });
   }
-  DropPictures([this](std::uint64_t key, std::size_t id) {
-    const int unused = frame_ - lastUse_[id];
-    return unused >= kKeepFrames || (unused >= kKeepLargeFrames && Large(key));
-  });
+  DropPictures([this](std::uint64_t key, std::size_t id) { return Large(key) && frame_ - lastUse_[id] >= kKeepLargeFrames; });
+  DropIdle();
 }
 
 bool SdlSpritePictures::Opaque(TextureId id) {

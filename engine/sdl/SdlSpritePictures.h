@@ -43,6 +43,15 @@ class SdlSpritePictures {
   // A big picture that shows only in part is made only as far as this many pixels around
   // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
   static constexpr int kRegionMargin = 4;
+  // Pictures neither drawn nor asked for in this many presented frames are idle; a still
+  // screen presents nothing, so it keeps what it shows. A picture asked for but not drawn
+  // (a lily pad under a tile) is still wanted: it shows again as soon as the tile moves.
+  static constexpr int kKeepFrames = 120;
+  // Idle pictures are kept while together they hold no more than this (the longest idle go
+  // first): an animation coming back to a size (a lily pad breathing, then resting; a speech
+  // bubble shown again) finds its picture made instead of rasterizing it again, while the
+  // pictures of a screen left behind go once they are many.
+  static constexpr std::size_t kIdleBytes = std::size_t{4} << 20;
 
   explicit SdlSpritePictures(SDL_Renderer* renderer);
   ~SdlSpritePictures();
@@ -77,9 +86,9 @@ class SdlSpritePictures {
   SDL_Texture* Texture(TextureId id);
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
-  // Counts a presented frame, starts writing the pictures made for it to the disk cache, and
-  // now and then drops the pictures no frame has drawn for a while (the splash once the game
-  // runs, the sizes an animation passed through).
+  // Counts a presented frame, starts writing the pictures made for it to the disk cache, drops
+  // the big pictures it no longer drew (the splash once the game runs) and, while the pictures
+  // idle for a while are many, those idle longest (a screen left behind).
   void EndFrame();
   // Drops every rasterized picture (after a resize, sizes change anyway).
   void Clear();
@@ -138,9 +147,13 @@ class SdlSpritePictures {
   void Settle(Job& job) const;
   // A new handle for a picture to make (all of it or a part).
   TextureId Add(int spriteId, int width, int height, const SDL_Rect& part, const Source& source);
-  // Drops the pictures for which drop(size key, handle) holds.
+  // Drops the pictures for which drop(size key, handle) holds; how many went.
   template <class Drop>
-  void DropPictures(Drop drop);
+  std::size_t DropPictures(Drop drop);
+  // The last presented frame that drew or asked for a picture.
+  int LastWanted(std::size_t id) const;
+  // Drops pictures idle for long, those idle longest first, while together they pass kIdleBytes.
+  void DropIdle();
   // True while the disk cache writer reads the picture behind this handle.
   bool BeingStored(std::size_t id);
   // Lets the writer finish and forgets what was not written yet.
@@ -168,9 +181,6 @@ class SdlSpritePictures {
   // presented frames.
   std::vector<int> lastUse_, lastAsked_;
   int frame_ = 0;
-  // Pictures not drawn in this many presented frames are dropped (a disk cache brings them
-  // back quickly); a still screen presents nothing, so it keeps what it shows.
-  static constexpr int kKeepFrames = 120;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
   std::unordered_map<std::uint64_t, Shown> byRegion_;
   std::unordered_map<int, Source> sources_;

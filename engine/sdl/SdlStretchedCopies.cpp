@@ -32,12 +32,19 @@ void SdlStretchedCopies::Clear() {
 void SdlStretchedCopies::EndFrame() {
   ++frame_;
   if (frame_ % 30 != 0) return;
-  std::erase_if(entries_, [this](const auto& e) {
-    if (frame_ - e.second.lastUse < kKeepFrames) return false;
-    SDL_DestroyTexture(e.second.texture);
-    bytes_ -= e.second.bytes;
-    return true;
-  });
+  std::size_t idle = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (frame_ - entry.lastUse >= kKeepFrames) idle += entry.bytes;
+  }
+  // The copy drawn longest ago is an idle one while any is.
+  while (idle > kIdleBytes) {
+    auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes_ -= oldest->second.bytes;
+    idle -= oldest->second.bytes;
+    entries_.erase(oldest);
+  }
 }
 
 bool SdlStretchedCopies::AskedSteadily(std::uint64_t key) {
@@ -108,12 +115,29 @@ SdlStretchedCopies::Copy SdlStretchedCopies::Get(SDL_Texture* source, int width,
   SDL_GetTextureScaleMode(source, &scale);
   if (AskedSteadily(key)) {
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (bytes <= kMaxBytes / 4) {
+    // A copy of the same size left idle gives its texture and its place in the map: a lily pad
+    // resting at a new angle costs no new picture.
+    auto idle = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+      const Entry& x = e.second;
+      return frame_ - x.lastUse >= kKeepFrames && x.width == width && x.height == height && x.format == format;
+    });
+    if (idle != entries_.end()) {
+      auto node = entries_.extract(idle);
+      node.key() = key;
+      Entry& entry = node.mapped();
+      entry.lastUse = frame_;
+      if (Stretch(source, entry.texture, width, height)) {
+        SDL_SetTextureScaleMode(entry.texture, scale);
+        return {entries_.insert(std::move(node)).position->second.texture, part};
+      }
+      SDL_DestroyTexture(entry.texture);
+      bytes_ -= entry.bytes;
+    } else if (bytes <= kMaxBytes / 4) {
       MakeRoom(bytes);
       SDL_Texture* kept = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
       if (kept && Stretch(source, kept, width, height)) {
         SDL_SetTextureScaleMode(kept, scale);
-        entries_[key] = Entry{kept, bytes, frame_};
+        entries_[key] = Entry{kept, bytes, frame_, width, height, format};
         bytes_ += bytes;
         return {kept, part};
       }

@@ -17,8 +17,11 @@ class SdlStretchedCopies {
   static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
   // Bigger stretches (a full-screen panel growing in) are left to SDL.
   static constexpr int kMaxPixels = 1 << 20;
-  // Copies not drawn for this many frames go (their picture may be gone).
+  // Copies not drawn for this many frames are idle (their picture may be gone). They are kept
+  // while together they hold no more than kIdleBytes, those drawn longest ago going first: a
+  // stretch an animation comes back to (a turned lily pad breathing) is then not made again.
   static constexpr std::uint64_t kKeepFrames = 120;
+  static constexpr std::size_t kIdleBytes = std::size_t{2} << 20;
   // A stretch asked for in this many frames in a row is kept.
   static constexpr std::uint64_t kSteadyFrames = 16;
 
@@ -39,7 +42,7 @@ class SdlStretchedCopies {
   // picture breathes) is made in a scratch picture that the next call reuses: draw it before
   // asking again. Null texture when none is made.
   Copy Get(SDL_Texture* source, int width, int height);
-  // Counts a frame; now and then drops copies unused for long.
+  // Counts a frame; now and then drops the idle copies drawn longest ago, while they are many.
   void EndFrame();
   // Drops every copy.
   void Clear();
@@ -49,6 +52,8 @@ class SdlStretchedCopies {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    int width = 0, height = 0;
+    Uint32 format = 0;
   };
   bool Stretch(SDL_Texture* source, SDL_Texture* target, int width, int height) const;
   // Counts the request; true when it was asked for in each of the last kSteadyFrames frames.

@@ -148,6 +148,9 @@ SdlTurnedPictures::Turned SdlTurnedPictures::Get(SDL_Texture* source, int width,
         bytes_ -= bytes;
         return {};
       }
+      // Another angle now: a new serial, so that a stretched copy kept of the old angle is not
+      // taken for it.
+      SDL_SetTextureUserData(entry.turned.texture, nullptr);
       return entries_.insert(std::move(node)).position->second.turned;
     }
     MakeRoom(bytes);

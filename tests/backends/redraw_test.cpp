@@ -132,8 +132,9 @@ TEST_F(RedrawTest, NothingUnderAnOpaquePictureIsDrawn) {
   (void)above;
 }
 
-// Pictures no frame draws for a while are dropped (a full-screen one as soon as it is out of
-// sight); shown again, they are made again, not drawn as the placeholder of a stale handle.
+// Pictures no frame draws for a while may be dropped (a full-screen one as soon as it is out of
+// sight, others once the idle ones are many); shown again, they are drawn, made again if they
+// went, not as the placeholder of a stale handle.
 TEST_F(RedrawTest, PictureDroppedAfterAWhileIsMadeAgainWhenShownAgain) {
   text.SetActive(false);
   Sprite& mover = engine.scene.Create<Sprite>(nullptr, "Mover", test::kBlue, 1);

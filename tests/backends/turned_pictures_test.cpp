@@ -6,9 +6,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "engine/sdl/SdlTurnedPictures.h"
+#include "engine/sdl/TextureSerial.h"
 
 namespace eng {
 namespace {
@@ -58,9 +60,11 @@ class TurnedPicturesTest : public ::testing::Test {
     SDL_RenderCopyExF(r, t, nullptr, &dst, -degrees, &pivot, SDL_RendererFlip(flip));
     return Pixels();
   }
-  std::vector<Uint8> Ours(SdlTurnedPictures& turned, SDL_Texture* t, float degrees, int flip, SDL_FPoint pivot) {
+  std::vector<Uint8> Ours(SdlTurnedPictures& turned, SDL_Texture* t, float degrees, int flip, SDL_FPoint pivot,
+                          SDL_Texture** drawn = nullptr) {
     const SdlTurnedPictures::Turned copy = turned.Get(t, kW, kH, flip, degrees, pivot);
     EXPECT_NE(copy.texture, nullptr);
+    if (drawn) *drawn = copy.texture;
     Clear();
     if (!copy.texture) return Pixels();
     int w = 0, h = 0;
@@ -115,10 +119,22 @@ TEST_F(TurnedPicturesTest, FollowTheirPictureAndNeverShowAnAngleThatGaveWay) {
   // the one drawn least recently.
   SdlTurnedPictures turned(r, 4 * 54 * 54 * 4 + 100);
   SDL_Texture* first = Picture(0);
+  // A texture handed to another angle is another picture: it gets a new serial, so that what
+  // was kept about the old angle (a stretched copy of it) is not taken for the new one.
+  std::map<SDL_Texture*, std::pair<float, std::uint64_t>> angles;
+  int handedOver = 0;
   for (float degrees : {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 10.0f, 20.0f, 60.0f, 30.0f}) {
     const std::string what = "angle " + std::to_string(degrees);
-    ExpectClose(Ours(turned, first, degrees, 0, pivot), SdlsOwn(first, degrees, 0, pivot), what.c_str());
+    SDL_Texture* drawn = nullptr;
+    ExpectClose(Ours(turned, first, degrees, 0, pivot, &drawn), SdlsOwn(first, degrees, 0, pivot), what.c_str());
+    const std::uint64_t serial = TextureSerial(drawn);
+    if (auto it = angles.find(drawn); it != angles.end() && it->second.first != degrees) {
+      ++handedOver;
+      EXPECT_NE(it->second.second, serial) << what;
+    }
+    angles[drawn] = {degrees, serial};
   }
+  EXPECT_GT(handedOver, 0);
   SDL_DestroyTexture(first);
   SDL_Texture* second = Picture(255);  // green half turned yellow
   ExpectClose(Ours(turned, second, 20, 0, pivot), SdlsOwn(second, 20, 0, pivot), "the picture made again");

@@ -337,13 +337,29 @@ void RenderPass::SubmitChanges(Renderer& renderer) {
     }
     return true;
   };
+  // Room for more drawings than a screen shows, so that a busier frame than any before (a
+  // burst of particles) does not allocate.
+  constexpr std::size_t kRoom = 1024;
+  if (nextOrder_.capacity() < kRoom) {
+    nextOrder_.reserve(kRoom);
+    lastOrder_.reserve(kRoom);
+    unchanged_.reserve(kRoom);
+  }
   if (!sortByThing(nextOrder_, next_) || !sortByThing(lastOrder_, last_)) {
     Submit(renderer);  // one thing drawn twice: cannot tell which is which
     return;
   }
   columns_ = (surfaceWidth_ + kCell - 1) / kCell;
   rows_ = (surfaceHeight_ + kCell - 1) / kCell;
-  dirty_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+  // As many rectangles and runs as there can be, once per surface size: a frame with more
+  // changes than any before then allocates nothing.
+  const auto cells = static_cast<std::size_t>(columns_ * rows_);
+  if (rects_.capacity() < cells || open_.capacity() < static_cast<std::size_t>(columns_)) {
+    rects_.reserve(cells);
+    open_.reserve(static_cast<std::size_t>(columns_));
+    stillOpen_.reserve(static_cast<std::size_t>(columns_));
+  }
+  dirty_.assign(cells, 0);
   unchanged_.assign(next_.size(), -1);
   std::size_t i = 0, j = 0;
   while (i < nextOrder_.size() || j < lastOrder_.size()) {

@@ -121,10 +121,18 @@ void BM_ProcessStartToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToMainMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Arguments: where (0 the main menu, 1 a yummy level), drawing (0 off, 1 every frame drawn
-// whole, 2 the window's render step as in play, which draws only a changed picture and, on
-// the software surface, only the parts of it that changed), screen height (960 for 540 x 960,
-// 2340 for 1080 x 2340).
+// The levels the frame is measured in, by the first argument (0 is the main menu): mode
+// (0 classic, 1 yummy, 2 moving) and number; the second of each, as the first ones play their
+// free hint and end by themselves.
+struct LevelPlace {
+  int mode, number;
+};
+constexpr LevelPlace kLevels[] = {{1, 2}, {0, 2}, {2, 2}};
+
+// Arguments: where (0 the main menu, 1 a yummy level, 2 a classic one, 3 a moving one),
+// drawing (0 off, 1 every frame drawn whole, 2 the window's render step as in play, which
+// draws only a changed picture and, on the software surface, only the parts of it that
+// changed), screen height (960 for 540 x 960, 2340 for 1080 x 2340).
 void BM_Frame(benchmark::State& state) {
   const bool tall = state.range(2) == 2340;
   DataFolder data;
@@ -134,8 +142,7 @@ void BM_Frame(benchmark::State& state) {
     return;
   }
   game->backend.RunFrames(120);  // the menu's entrance
-  // The second yummy level: the first one would play its free hint and end by itself.
-  if (state.range(0) == 1 && !game->OpenLevel(1, 2)) {
+  if (const auto where = state.range(0); where > 0 && !game->OpenLevel(kLevels[where - 1].mode, kLevels[where - 1].number)) {
     state.SkipWithError("the level did not start");
     return;
   }
@@ -169,7 +176,7 @@ void BM_Frame(benchmark::State& state) {
   state.counters["redrawn"] = drawnFrames ? redrawn / drawnFrames / ((tall ? 1080.0 : 540.0) * (tall ? 2340 : 960)) : 0;
 }
 BENCHMARK(BM_Frame)
-    ->ArgsProduct({{0, 1}, {0, 1, 2}, {960, 2340}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}, {960, 2340}})
     ->ArgNames({"level", "draw", "h"})
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();

@@ -162,12 +162,10 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
       case Kind::Sprite: AddSprite(static_cast<const Sprite&>(*item.node), view, renderer); break;
       case Kind::Text: AddText(static_cast<const TextMesh&>(*item.node), view, renderer); break;
       case Kind::Particle:
-        AddParticle(static_cast<const ParticleBurst&>(*item.node), item.particle, view);
+        AddParticle(static_cast<const ParticleBurst&>(*item.node), item.particle, view, renderer);
         break;
     }
   }
-  DropHidden(renderer);
-  for (Drawing& d : next_) AskPicture(d, renderer);
   renderer.FinishSpriteTextures();
   // Now that the pictures are made: the boxes of the parts of them that show.
   for (Drawing& d : next_) {
@@ -176,6 +174,7 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
     const PixelRect part = renderer.SpriteTextureContentBox(q.texture);
     if (!(part == PixelRect{0, 0, 1, 1})) d.box = BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip, part);
   }
+  DropHidden(renderer);
   DropCovered(renderer);
   drawn_ = static_cast<int>(next_.size());
   if (!submitted_ || next_.size() != last_.size() || !(nextViewport_ == lastViewport_) || !(background == lastBackground_)) {
@@ -187,34 +186,23 @@ bool RenderPass::Prepare(const Scene& scene, const View& view, Renderer& rendere
   return false;
 }
 
-void RenderPass::AskPicture(Drawing& d, Renderer& renderer) {
-  if (d.spriteId < 0) return;
-  d.quad.texture = renderer.SpriteTexture(d.spriteId, d.pictureW, d.pictureH, d.placed ? &d.quad : nullptr);
-  d.spriteId = -1;
-}
-
 void RenderPass::DropHidden(Renderer& renderer) {
   const PixelRect& vp = nextViewport_;
   for (std::size_t i = next_.size(); i-- > 1;) {
-    Drawing& d = next_[i];
+    const Drawing& d = next_[i];
     if (d.isText) continue;
     const QuadDraw& q = d.quad;
     if (q.color.a < 1 || std::fmod(q.rotation, 360.0f) != 0) continue;
     // A flip mirrors the pivot inside the picture's rectangle.
     const float px = q.flipX ? 1 - q.pivot.x : q.pivot.x, py = q.flipY ? 1 - q.pivot.y : q.pivot.y;
-    auto covers = [&](float ring) {
-      const float x0 = q.position.x - px * q.size.x + ring, y0 = q.position.y - (1 - py) * q.size.y + ring;
-      const float x1 = x0 + q.size.x - 2 * ring, y1 = y0 + q.size.y - 2 * ring;
-      return x0 <= vp.x && y0 <= vp.y && x1 >= vp.x + vp.w && y1 >= vp.y + vp.h && q.clip.x <= vp.x &&
-             q.clip.y <= vp.y && q.clip.x + q.clip.w >= vp.x + vp.w && q.clip.y + q.clip.h >= vp.y + vp.h;
-    };
-    if (!covers(0)) continue;
-    // Only a cover's own picture is made to learn whether it hides the view: opaque to its
-    // very edge (a backdrop whose edges lie on the screen's), or opaque inside a smoothed
-    // edge ring that lies outside the view.
-    AskPicture(d, renderer);
+    // The picture's smoothed edge ring must lie outside the view.
     constexpr float kRing = 4;
-    if (!renderer.SpriteTextureSolid(q.texture) && !(covers(kRing) && renderer.SpriteTextureOpaque(q.texture))) continue;
+    const float x0 = q.position.x - px * q.size.x + kRing, y0 = q.position.y - (1 - py) * q.size.y + kRing;
+    const float x1 = x0 + q.size.x - 2 * kRing, y1 = y0 + q.size.y - 2 * kRing;
+    const bool covers = x0 <= vp.x && y0 <= vp.y && x1 >= vp.x + vp.w && y1 >= vp.y + vp.h &&
+                        q.clip.x <= vp.x && q.clip.y <= vp.y && q.clip.x + q.clip.w >= vp.x + vp.w &&
+                        q.clip.y + q.clip.h >= vp.y + vp.h;
+    if (!covers || !renderer.SpriteTextureOpaque(q.texture)) continue;
     next_.erase(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(i));
     return;
   }
@@ -459,18 +447,9 @@ void RenderPass::AddSprite(const Sprite& s, const View& view, Renderer& renderer
   if (!Shows(q)) return;
   int w = static_cast<int>(std::ceil(q.size.x)), h = static_cast<int>(std::ceil(q.size.y));
   PictureSize(s, base * ppu, scale, view.viewport, w, h);
-  Drawing& d = next_.emplace_back(Drawing{false, q, {}, 0, s.serial(), 0, Kind::Sprite,
-                                          BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip)});
-  if (s.halvedPicture) {
-    // Asked for at once: its copy is made from the full picture, which then goes before any
-    // picture under it (the menu under the fading splash) is made beside it.
-    d.quad.texture = renderer.HalvedSpriteTexture(s.spriteId, w, h, &d.quad);
-    return;
-  }
-  d.spriteId = s.spriteId;
-  d.pictureW = w;
-  d.pictureH = h;
-  d.placed = true;
+  q.texture = renderer.SpriteTexture(s.spriteId, w, h, &q);
+  next_.push_back({false, q, {}, 0, s.serial(), 0, Kind::Sprite,
+                   BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip)});
 }
 
 void RenderPass::PictureSize(const Sprite& s, Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h) {
@@ -513,7 +492,7 @@ void RenderPass::AddText(const TextMesh& t, const View& view, Renderer& renderer
   next_.push_back({true, {}, d, Digest(Digest(kDigestStart, t.text), t.font), t.serial(), 0, Kind::Text, box});
 }
 
-void RenderPass::AddParticle(const ParticleBurst& b, int index, const View& view) {
+void RenderPass::AddParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer) {
   const float ppu = view.pixelsPerUnit;
   const Vec3 scale = b.lossyScale();
   const ParticleBurst::Particle& p = b.particles()[static_cast<std::size_t>(index)];
@@ -523,16 +502,15 @@ void RenderPass::AddParticle(const ParticleBurst& b, int index, const View& view
   q.size = {side * std::fabs(scale.x) * ppu, side * std::fabs(scale.y) * ppu};
   if (q.size.x < kMinPixels || q.size.y < kMinPixels) return;
   const int raster = static_cast<int>(std::ceil(std::max(b.startSize, b.endSize) * ppu));
+  q.texture = renderer.SpriteTexture(b.spriteId, raster, raster);
   Color color = b.color;
   color.a *= 1 - progress;
   Place(q, b, scale, color, view);
   // Particles fly in the burst's own space and spin on their own.
   q.position = view.ToScreen(b.TransformPoint({p.position.x, p.position.y, 0}));
   q.rotation += p.rotation;
-  Drawing& d = next_.emplace_back(Drawing{false, q, {}, 0, b.serial(), index, Kind::Particle,
-                                          BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip)});
-  d.spriteId = b.spriteId;
-  d.pictureW = d.pictureH = raster;
+  next_.push_back({false, q, {}, 0, b.serial(), index, Kind::Particle,
+                   BoxOf(q.position, q.size, q.pivot, q.rotation, q.flipX, q.flipY, q.clip)});
 }
 
 }  // namespace eng

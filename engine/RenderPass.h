@@ -92,10 +92,6 @@ class RenderPass {
     // The pixels it may touch, clipped; empty when nothing shows.
     PixelRect box;
     bool covered = false;
-    // The picture a sprite or particle asks for (sprite id -1: asked already, or none), once
-    // it is known not to lie under an opaque picture filling the view.
-    int spriteId = -1, pictureW = 0, pictureH = 0;
-    bool placed = false;
     bool SameAs(const Drawing& other) const;
     bool SameThing(const Drawing& other) const {
       return serial == other.serial && particle == other.particle && kind == other.kind;
@@ -104,7 +100,7 @@ class RenderPass {
   // Each adds one thing to the list; nothing when it is too small to show.
   void AddSprite(const Sprite& s, const View& view, Renderer& renderer);
   void AddText(const TextMesh& t, const View& view, Renderer& renderer);
-  void AddParticle(const ParticleBurst& b, int index, const View& view);
+  void AddParticle(const ParticleBurst& b, int index, const View& view, Renderer& renderer);
   // The pixel size a sprite shown at w x h gets its picture at. Exactly that size when it held
   // still over the last frames (or shows for the first time); else steps of scale. A sprite
   // that keeps changing size with short pauses (a lily pad breathing) gets one picture, as
@@ -112,11 +108,8 @@ class RenderPass {
   // size, and a coarse step above its largest size would be made for its peaks only.
   void PictureSize(const Sprite& s, Vec2 basePixels, Vec3 scale, const PixelRect& viewport, int& w, int& h);
   // Leaves out everything under the topmost opaque picture that covers the whole view (the
-  // splash while the game loads, a full-screen panel), before their pictures are asked for:
-  // a screen hidden under another is not rasterized until it shows.
+  // splash while the game loads, a full-screen panel).
   void DropHidden(Renderer& renderer);
-  // Asks the renderer for the picture a drawing waits for.
-  static void AskPicture(Drawing& d, Renderer& renderer);
   // Leaves out every drawing that lies wholly inside the opaque box of one drawn over it (a
   // lily pad under a tile).
   void DropCovered(Renderer& renderer);

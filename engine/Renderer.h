@@ -80,12 +80,6 @@ class Renderer {
   // and one log line naming the sprite and the file. `placed`, when known, is the quad it
   // will be drawn as (all but its texture): a renderer may then make only the part that shows.
   virtual TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed = nullptr) = 0;
-  // The same picture kept at half its pixels per side (rounded up), to be drawn stretched to
-  // pixelWidth x pixelHeight: made from the full picture when that is made, which then goes;
-  // else the full picture for now. A renderer that cannot halve gives the full picture.
-  virtual TextureId HalvedSpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed = nullptr) {
-    return SpriteTexture(spriteId, pixelWidth, pixelHeight, placed);
-  }
   // Pictures asked for by SpriteTexture may be made later, all together: this makes them
   // now. Drawing a handle does so too; the render pass calls it once it has asked for all.
   virtual void FinishSpriteTextures() {}
@@ -93,8 +87,6 @@ class Renderer {
   // which smoothing leaves partly clear), so that it hides what it covers; false when the
   // renderer does not know.
   virtual bool SpriteTextureOpaque(TextureId) { return false; }
-  // True when every pixel of the picture is opaque, its edge included (its edge ring too).
-  virtual bool SpriteTextureSolid(TextureId) { return false; }
   // The part of a picture in which every pixel is opaque, as fractions of its width and height
   // from its top-left corner; empty when it has none or the renderer does not look.
   virtual PixelRect SpriteTextureOpaqueBox(TextureId) { return {}; }

@@ -26,10 +26,6 @@ class Sprite : public Node {
   int sortingOrder = 0;
   // Size in world units before scaling; zero takes the collection's size for the sprite.
   Vec2 size;
-  // Drawn from a copy of its picture at half the pixels per side, stretched: a quarter of the
-  // memory, for a big picture on its way out (the splash as it fades) whose softer look
-  // does not show. The copy is made from the full picture, which goes at once.
-  bool halvedPicture = false;
 
   // Every live sprite (of every scene), animators included.
   static const std::vector<Sprite*>& All() { return InstanceList<Sprite>::All(); }

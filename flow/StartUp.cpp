@@ -81,10 +81,7 @@ void LoadAndCheckPage(Save& save, Page& page, const PageFields<Page>& fields, Sc
 void GameFlowManager::OnFirstFrame() {
   eng::Engine& engine = eng::Engine::Current();
   engine.time.targetFrameRate = 60;
-  if (splashScreen) {
-    splashScreen->SetActive(true);
-    splashScreen->halvedPicture = false;
-  }
+  if (splashScreen) splashScreen->SetActive(true);
   gameStarted = false;
   if (gameParent) gameParent->SetActive(true);
   if (backKeyHandler == 0) backKeyHandler = engine.AddFrameHandler([this] { CheckBackKey(); }, this);
@@ -179,9 +176,6 @@ eng::Routine GameFlowManager::Initialization() {
 eng::Routine GameFlowManager::SplashHideAfterGameLoading() {
   while (!gameStarted) co_await eng::NextFrame{};
   const eng::Time& time = eng::Engine::Current().time;
-  // From its first step on, the splash is see-through and vanishing: drawn from a picture at
-  // half its pixels per side it looks the same and leaves room for the menu's under it.
-  if (splashScreen) splashScreen->halvedPicture = true;
   float t = 0;
   do {
     if (splashScreen) splashScreen->color.a = std::max(0.0f, splashScreen->color.a - 2 * time.deltaTime);

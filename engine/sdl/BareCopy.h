@@ -8,11 +8,10 @@
 
 namespace eng {
 
-// Draws `source` (its `from` part, all of it when null) into `target` at `dst` (the whole
-// target when null); with `readBack`, then reads the whole target into it as ARGB8888 rows of
-// `pitch` bytes. True when all of it worked.
+// Draws `source` into `target` at `dst` (the whole target when null); with `readBack`, then
+// reads the whole target into it as ARGB8888 rows of `pitch` bytes. True when all of it worked.
 inline bool BareCopy(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target, const SDL_Rect* dst,
-                     void* readBack = nullptr, int pitch = 0, const SDL_Rect* from = nullptr) {
+                     void* readBack = nullptr, int pitch = 0) {
   SDL_Texture* before = SDL_GetRenderTarget(renderer);
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -22,7 +21,7 @@ inline bool BareCopy(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* t
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
-  const bool ok = SDL_SetRenderTarget(renderer, target) == 0 && SDL_RenderCopy(renderer, source, from, dst) == 0 &&
+  const bool ok = SDL_SetRenderTarget(renderer, target) == 0 && SDL_RenderCopy(renderer, source, nullptr, dst) == 0 &&
                   (!readBack || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack, pitch) == 0);
   SDL_SetRenderTarget(renderer, before);
   SDL_SetTextureBlendMode(source, blend);

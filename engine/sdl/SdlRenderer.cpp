@@ -88,8 +88,7 @@ void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& dst) {
 
 void SdlRenderer::Destroy::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : owner_(renderer), renderer_(renderer), pictures_(renderer), texts_(renderer), halved_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : owner_(renderer), renderer_(renderer), pictures_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -131,14 +130,6 @@ void SdlRenderer::SetSpriteCollection(const SpriteManifest* manifest, const std:
 }
 
 TextureId SdlRenderer::SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) {
-  return Picture(spriteId, pixelWidth, pixelHeight, placed, false);
-}
-
-TextureId SdlRenderer::HalvedSpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) {
-  return Picture(spriteId, pixelWidth, pixelHeight, placed, true);
-}
-
-TextureId SdlRenderer::Picture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed, bool halved) {
   // Sizes are asked for before the frame's Clear: a new surface size must drop the old
   // pictures before new handles are given out.
   CheckSize();
@@ -148,10 +139,9 @@ TextureId SdlRenderer::Picture(int spriteId, int pixelWidth, int pixelHeight, co
       CornerAtOwnSize(*placed, pixelWidth, pixelHeight, x, y) && ClipOf(placed->clip, clip)) {
     // What shows of it, in its own pixels: a big picture is made only as far as that.
     const SDL_Rect shown{clip.x - x, clip.y - y, clip.w, clip.h};
-    return halved ? pictures_.Halved(spriteId, pixelWidth, pixelHeight, &shown)
-                  : pictures_.Get(spriteId, pixelWidth, pixelHeight, &shown);
+    return pictures_.Get(spriteId, pixelWidth, pixelHeight, &shown);
   }
-  return halved ? pictures_.Halved(spriteId, pixelWidth, pixelHeight) : pictures_.Get(spriteId, pixelWidth, pixelHeight);
+  return pictures_.Get(spriteId, pixelWidth, pixelHeight);
 }
 
 bool SdlRenderer::CornerAtOwnSize(const QuadDraw& quad, int width, int height, int& x, int& y) {
@@ -168,8 +158,6 @@ bool SdlRenderer::CornerAtOwnSize(const QuadDraw& quad, int width, int height, i
 void SdlRenderer::FinishSpriteTextures() { pictures_.Finish(); }
 
 bool SdlRenderer::SpriteTextureOpaque(TextureId id) { return pictures_.Opaque(id); }
-
-bool SdlRenderer::SpriteTextureSolid(TextureId id) { return pictures_.Solid(id); }
 
 PixelRect SdlRenderer::SpriteTextureOpaqueBox(TextureId id) {
   // Only software drawing gains from leaving hidden pictures out; a GPU draws them for free.
@@ -277,9 +265,6 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
   SDL_Texture* texture = pictures_.Texture(quad.texture);
   if (quad.rotation != 0 && turned_ && DrawTurned(quad, texture)) return;
   const SdlSpritePictures::Region* part = pictures_.RegionOf(quad.texture);
-  int x = 0, y = 0;
-  // A halved picture drawn turned, flipped or at another size is stretched as a whole.
-  if (part && part->halved && !CornerAtOwnSize(quad, part->width, part->height, x, y)) part = nullptr;
   auto copy = [&] {
     if (part) {
       CopyRegion(quad, texture, *part);
@@ -328,11 +313,6 @@ void SdlRenderer::CopyRegion(const QuadDraw& quad, SDL_Texture* texture, const S
   SDL_SetTextureAlphaMod(texture, Channel(quad.color.a));
   const SDL_FRect dst{fx + static_cast<float>(part.rect.x), fy + static_cast<float>(part.rect.y),
                       static_cast<float>(part.rect.w), static_cast<float>(part.rect.h)};
-  if (part.halved) {
-    const SDL_Rect at{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)), part.rect.w, part.rect.h};
-    halved_.Draw(texture, at.x, at.y, at);
-    return;
-  }
   SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
@@ -394,7 +374,6 @@ void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
   texts_.EndFrame();
   pictures_.EndFrame();
-  halved_.EndFrame();
   if (turned_) turned_->EndFrame();
   if (stretched_) stretched_->EndFrame();
 }

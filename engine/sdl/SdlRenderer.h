@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Renderer.h"
-#include "engine/sdl/SdlHalvedPictures.h"
 #include "engine/sdl/SdlOpaqueBoxes.h"
 #include "engine/sdl/SdlSpritePictures.h"
 #include "engine/sdl/SdlStretchedCopies.h"
@@ -37,10 +36,8 @@ class SdlRenderer : public Renderer {
   int pixelHeight() const override;
   void SetSpriteCollection(const SpriteManifest* manifest, const std::string& artFolder) override;
   TextureId SpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) override;
-  TextureId HalvedSpriteTexture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed) override;
   void FinishSpriteTextures() override;
   bool SpriteTextureOpaque(TextureId id) override;
-  bool SpriteTextureSolid(TextureId id) override;
   PixelRect SpriteTextureOpaqueBox(TextureId id) override;
   PixelRect SpriteTextureContentBox(TextureId id) override;
   // Where rasterized pictures are kept between runs (empty, the default: nowhere).
@@ -63,8 +60,6 @@ class SdlRenderer : public Renderer {
     void operator()(SDL_Renderer* r) const;
   };
 
-  // The picture for SpriteTexture, or its half.
-  TextureId Picture(int spriteId, int pixelWidth, int pixelHeight, const QuadDraw* placed, bool halved);
   // Clips to rect (nothing is drawn when it is empty); false when nothing would show.
   bool Clip(const PixelRect& rect);
   // True when the quad is a large opaque picture; `inside` is then the part of the current clip
@@ -95,7 +90,6 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_;
   SdlSpritePictures pictures_;
   SdlTextCache texts_;
-  SdlHalvedPictures halved_;
   // Only with SDL's software renderer, which turns pictures slowly; GPUs turn them for free.
   std::unique_ptr<SdlTurnedPictures> turned_;
   std::unique_ptr<SdlStretchedCopies> stretched_;

@@ -18,7 +18,6 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SpriteManifest.h"
-#include "engine/sdl/SdlHalvedPictures.h"
 #include "engine/sdl/SvgRegions.h"
 #include "engine/sdl/Workers.h"
 
@@ -36,16 +35,15 @@ bool Large(std::uint64_t key) {
 
 // What the alpha channel of a picture holds: every pixel transparent (what the rasterizer makes
 // of a damaged file), or every pixel opaque but for the smoothed ring at its very edge (a
-// picture that hides whatever lies under it, once that ring is off screen), or every pixel
-// opaque, its edge too (a full-screen picture whose edges lie on the screen's). Counted over rows
+// picture that hides whatever lies under it, once that ring is off screen). Counted over rows
 // y0 to y1 of RGBA pixels `height` rows high, so that bands can be counted apart.
 constexpr int kEdgeRing = 2;
 struct Coverage {
-  bool empty = true, opaque = true, solid = true;
+  bool empty = true, opaque = true;
 };
 Coverage CoverageOf(const Uint8* pixels, int pitch, int width, int height, int y0, int y1) {
   Coverage c;
-  c.opaque = c.solid = width > 2 * kEdgeRing && height > 2 * kEdgeRing;
+  c.opaque = width > 2 * kEdgeRing && height > 2 * kEdgeRing;
   for (int y = y0; y < y1 && (c.empty || c.opaque); ++y) {
     const Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
     const bool ringRow = y < kEdgeRing || y >= height - kEdgeRing;
@@ -53,7 +51,6 @@ Coverage CoverageOf(const Uint8* pixels, int pitch, int width, int height, int y
       const Uint8 a = row[x * 4 + 3];
       c.empty = c.empty && a == 0;
       if (!ringRow && x >= kEdgeRing && x < width - kEdgeRing) c.opaque = c.opaque && a == 255;
-      c.solid = c.solid && a == 255;
     }
   }
   return c;
@@ -114,7 +111,6 @@ SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(rendere
 #endif
   textures_.push_back(MakePlaceholder(renderer_));
   opaque_.push_back(false);  // it is, but small: never worth the question
-  solid_.push_back(false);
   lastUse_.push_back(0);
   lastAsked_.push_back(0);
   regions_.push_back({});
@@ -189,14 +185,12 @@ void SdlSpritePictures::Clear() {
   }
   textures_.resize(1);
   opaque_.resize(1);
-  solid_.resize(1);
   lastUse_.resize(1);
   lastAsked_.resize(1);
   regions_.resize(1);
   boxes_.resize(1);
   bySize_.clear();
   byRegion_.clear();
-  halved_.clear();
 }
 
 TextureId SdlSpritePictures::Get(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown) {
@@ -231,53 +225,10 @@ TextureId SdlSpritePictures::Get(int spriteId, int pixelWidth, int pixelHeight, 
   return id;
 }
 
-TextureId SdlSpritePictures::Halved(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown) {
-  pixelWidth = std::clamp(pixelWidth, 1, kMaxSide);
-  pixelHeight = std::clamp(pixelHeight, 1, kMaxSide);
-  const std::uint64_t key = SizeKey(spriteId, pixelWidth, pixelHeight);
-  if (auto it = halved_.find(key); it != halved_.end()) {
-    lastAsked_[static_cast<std::size_t>(it->second)] = frame_;
-    return it->second;
-  }
-  const TextureId full = Get(spriteId, pixelWidth, pixelHeight, shown);
-  // Only a full-screen picture at phone size is worth it; a smaller one, halved, would look
-  // soft on a screen whose pixels show.
-  if (!Large(key)) return full;
-  const auto f = static_cast<std::size_t>(full);
-  // Not made yet (it is, with the others of this frame) or never: the full picture for now.
-  if (full == kPlaceholder || !textures_[f]) return full;
-  SDL_Texture* half = SdlHalvedPictures::Halve(renderer_, textures_[f]);
-  if (!half) return full;  // the same look, only bigger
-  const auto id = static_cast<TextureId>(textures_.size());
-  textures_.push_back(half);
-  opaque_.push_back(opaque_[f]);
-  solid_.push_back(solid_[f]);
-  lastUse_.push_back(frame_);
-  lastAsked_.push_back(frame_);
-  Region region = regions_[f].width ? regions_[f] : Region{{0, 0, pixelWidth, pixelHeight}, pixelWidth, pixelHeight};
-  region.halved = true;
-  regions_.push_back(region);
-  boxes_.push_back(boxes_[f]);  // fractions of the picture: the same for its half
-  halved_.emplace(key, id);
-  DropNow(full);
-  return id;
-}
-
-void SdlSpritePictures::DropNow(TextureId handle) {
-  const auto id = static_cast<std::size_t>(handle);
-  if (BeingStored(id)) {
-    writer_.Wait();
-    storing_.clear();
-  }
-  std::erase_if(unstored_, [handle](const Unstored& u) { return u.id == handle; });
-  DropPictures([id](std::uint64_t, std::size_t other) { return other == id; });
-}
-
 TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_Rect& part, const Source& source) {
   const auto id = static_cast<TextureId>(textures_.size());
   textures_.push_back(nullptr);
   opaque_.push_back(false);
-  solid_.push_back(false);
   lastUse_.push_back(frame_);
   lastAsked_.push_back(frame_);
   const bool whole = part.w == width && part.h == height;
@@ -369,14 +320,12 @@ void SdlSpritePictures::Make(Band& band) const {
   const Coverage c = CoverageOf(job.pixels, job.pitch, job.part.w, job.part.h, band.y0, band.y1);
   band.empty = c.empty;
   band.opaque = c.opaque;
-  band.solid = c.solid;
 }
 
 void SdlSpritePictures::Settle(Job& job) const {
   if (job.fromDisk) {
     const Coverage c = CoverageOf(job.pixels, job.pitch, job.part.w, job.part.h, 0, job.part.h);
     job.opaque = c.opaque;
-    job.solid = c.solid;
   } else if (!direct_) {
     disk_.Store(job.spriteId, job.width, job.height, job.digest, job.part, job.pixels, job.pitch);
   }
@@ -444,7 +393,6 @@ void SdlSpritePictures::Finish() {
     Job& j = jobs_[band.job];
     j.empty = j.empty && band.empty;
     j.opaque = j.opaque && band.opaque;
-    j.solid = j.solid && band.solid;
     if (j.problem.empty()) j.problem = band.problem;
   }
   for (Job& j : jobs_) {
@@ -475,7 +423,6 @@ void SdlSpritePictures::Finish() {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[static_cast<std::size_t>(job.id)] = texture;
     opaque_[static_cast<std::size_t>(job.id)] = job.opaque;
-    solid_[static_cast<std::size_t>(job.id)] = job.solid;
     if (direct_) boxes_[static_cast<std::size_t>(job.id)] = job.boxes;
     // The software renderer's texture keeps these pixels where they are for as long as it lives.
     if (direct_ && !job.fromDisk && !disk_.folder().empty()) {
@@ -511,7 +458,6 @@ void SdlSpritePictures::DropPictures(Drop drop) {
   };
   std::erase_if(bySize_, [&](const auto& entry) { return dropped(entry.first, entry.second); });
   std::erase_if(byRegion_, [&](const auto& entry) { return dropped(entry.first, entry.second.id); });
-  std::erase_if(halved_, [&](const auto& entry) { return dropped(entry.first, entry.second); });
 }
 
 void SdlSpritePictures::EndFrame() {
@@ -538,11 +484,6 @@ void SdlSpritePictures::EndFrame() {
 bool SdlSpritePictures::Opaque(TextureId id) {
   Finish();
   return id > 0 && static_cast<std::size_t>(id) < opaque_.size() && opaque_[static_cast<std::size_t>(id)];
-}
-
-bool SdlSpritePictures::Solid(TextureId id) {
-  Finish();
-  return id > 0 && static_cast<std::size_t>(id) < solid_.size() && solid_[static_cast<std::size_t>(id)];
 }
 
 void SdlSpritePictures::Complain(int spriteId, const std::string& message) {

@@ -59,22 +59,16 @@ class SdlSpritePictures {
   // given, is the part of it that shows (in its own pixels): a big picture is then made only
   // as far as that, while it stays put; one whose shown part moves is made whole.
   TextureId Get(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown = nullptr);
-  // The picture of Get at half its pixels per side (rounded up), made from the full picture
-  // of this size (2 x 2 pixels averaged), which goes at once; it holds what the full one held
-  // (RegionOf) and is drawn stretched over it. The full picture itself for one smaller than
-  // kLargePixels, and while no full picture is made yet.
-  TextureId Halved(int spriteId, int pixelWidth, int pixelHeight, const SDL_Rect* shown = nullptr);
   // What a handle made in part holds: `rect` of the whole picture of width x height (x, y
-  // from its top-left corner). A halved handle holds it at half its pixels per side.
+  // from its top-left corner).
   struct Region {
     SDL_Rect rect{};
     int width = 0, height = 0;
-    bool halved = false;
   };
   // The opaque and content boxes of a picture made straight into a texture (found on the
   // worker that made it, as fractions of the texture); null when not known.
   const SdlOpaqueBoxes::Boxes* BoxesOf(TextureId id) const;
-  // Null when the handle holds all of its picture, at its own size.
+  // Null when the handle holds all of its picture.
   const Region* RegionOf(TextureId id) const;
   // Makes every picture asked for since the last call, side by side on worker threads.
   void Finish();
@@ -83,8 +77,6 @@ class SdlSpritePictures {
   SDL_Texture* Texture(TextureId id);
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
-  // True when every pixel it holds is opaque, its edge included.
-  bool Solid(TextureId id);
   // Counts a presented frame, starts writing the pictures made for it to the disk cache, and
   // now and then drops the pictures no frame has drawn for a while (the splash once the game
   // runs, the sizes an animation passed through).
@@ -105,7 +97,7 @@ class SdlSpritePictures {
     SDL_Surface* surface = nullptr;
     Uint8* pixels = nullptr;
     int pitch = 0;
-    bool fromDisk = false, empty = true, opaque = true, solid = true;
+    bool fromDisk = false, empty = true, opaque = true;
     SdlOpaqueBoxes::Boxes boxes;
     std::string problem;
   };
@@ -114,7 +106,7 @@ class SdlSpritePictures {
     std::size_t job = 0;
     int y0 = 0, y1 = 0;
     bool cut = false;  // rasterized on its own, else cut out of the whole picture
-    bool empty = true, opaque = true, solid = true;
+    bool empty = true, opaque = true;
     std::string problem;
   };
   // A picture made straight into a texture, to be written to the disk cache from there once
@@ -149,8 +141,6 @@ class SdlSpritePictures {
   // Drops the pictures for which drop(size key, handle) holds.
   template <class Drop>
   void DropPictures(Drop drop);
-  // Destroys the picture behind a handle now, waiting for the disk cache writer if it reads it.
-  void DropNow(TextureId id);
   // True while the disk cache writer reads the picture behind this handle.
   bool BeingStored(std::size_t id);
   // Lets the writer finish and forgets what was not written yet.
@@ -164,7 +154,7 @@ class SdlSpritePictures {
   PictureCache disk_;
   // Index = handle; entry 0 is the placeholder; null: not made (yet, or at all).
   std::vector<SDL_Texture*> textures_;
-  std::vector<bool> opaque_, solid_;
+  std::vector<bool> opaque_;
   // Per handle: its boxes when known (the software renderer's pictures).
   std::vector<std::optional<SdlOpaqueBoxes::Boxes>> boxes_;
   // Per handle: the part of the whole picture it holds (width 0: all of it).
@@ -183,7 +173,6 @@ class SdlSpritePictures {
   static constexpr int kKeepFrames = 120;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
   std::unordered_map<std::uint64_t, Shown> byRegion_;
-  std::unordered_map<std::uint64_t, TextureId> halved_;
   std::unordered_map<int, Source> sources_;
   std::unordered_set<int> unusable_;
   std::unordered_set<int> complained_;

@@ -114,14 +114,10 @@ TEST_F(StartUpTest, TheSplashStaysUpThroughStartUpThenFadesInHalfASecondAndGoesA
     if (!flow.GFM->GameStarted()) {
       ASSERT_TRUE(flow.splash->activeInHierarchy()) << "frame " << frames;
       ASSERT_EQ(flow.splash->color.a, 1.0f) << "frame " << frames;
-      ASSERT_FALSE(flow.splash->halvedPicture) << "whole while it stands, frame " << frames;
     }
   }
   ASSERT_TRUE(flow.GFM->GameStarted());
-  Step();
-  EXPECT_LT(flow.splash->color.a, 1.0f);
-  EXPECT_TRUE(flow.splash->halvedPicture) << "halved from its fade's first step";
-  Step(28);
+  Step(29);
   EXPECT_GT(flow.splash->color.a, 0.0f);
   Step(2);
   EXPECT_EQ(flow.splash->color.a, 0.0f);

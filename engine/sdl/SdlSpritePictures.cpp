@@ -398,7 +398,12 @@ void SdlSpritePictures::Finish() {
   std::stable_sort(bands_.begin(), bands_.end(), [this](const Band& a, const Band& b) {
     return jobs_[a.job].part.w * (a.y1 - a.y0) > jobs_[b.job].part.w * (b.y1 - b.y0);
   });
-  RunInParallel(bands_.size(), [this](std::size_t i) { Make(bands_[i]); }, workers);
+  // Each band in flight holds its own picture and parse (about 0.7 MB for a full-screen one).
+  // The first frame takes every worker: the game is not shown yet. A screen that replaces
+  // another is made while the level's (or menu's) other pictures already live, so fewer bands
+  // are in flight then, for a few milliseconds more.
+  const unsigned bandWorkers = frame_ == 0 ? workers : std::min(workers, kLaterBandWorkers);
+  RunInParallel(bands_.size(), [this](std::size_t i) { Make(bands_[i]); }, bandWorkers);
   for (const Band& band : bands_) {
     Job& j = jobs_[band.job];
     j.empty = j.empty && band.empty;

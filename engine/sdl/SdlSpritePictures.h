@@ -40,6 +40,8 @@ class SdlSpritePictures {
   // Rows of a band, at least; a band of a long file takes a row per this many bytes of it.
   static constexpr int kBandRows = 128;
   static constexpr std::size_t kBandFileBytesPerRow = 400;
+  // Workers making bands once the first frame is shown (see Finish).
+  static constexpr unsigned kLaterBandWorkers = 3;
   // A big picture that shows only in part is made only as far as this many pixels around
   // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
   static constexpr int kRegionMargin = 4;

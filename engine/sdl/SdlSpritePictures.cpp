@@ -131,6 +131,7 @@ SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(rendere
   textures_.push_back(MakePlaceholder(renderer_));
   opaque_.push_back(false);  // it is, but small: never worth the question
   lastUse_.push_back(0);
+  drawn_.push_back(true);
   lastAsked_.push_back(0);
   regions_.push_back({});
   boxes_.emplace_back();
@@ -199,12 +200,14 @@ bool SdlSpritePictures::BeingStored(std::size_t id) {
 void SdlSpritePictures::Clear() {
   StopStoring();
   jobs_.clear();  // nothing is made for them yet
+  parked_.clear();
   for (std::size_t i = 1; i < textures_.size(); ++i) {
     if (textures_[i]) SDL_DestroyTexture(textures_[i]);
   }
   textures_.resize(1);
   opaque_.resize(1);
   lastUse_.resize(1);
+  drawn_.resize(1);
   lastAsked_.resize(1);
   regions_.resize(1);
   boxes_.resize(1);
@@ -249,6 +252,7 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
   textures_.push_back(nullptr);
   opaque_.push_back(false);
   lastUse_.push_back(frame_);
+  drawn_.push_back(false);
   lastAsked_.push_back(frame_);
   const bool whole = part.w == width && part.h == height;
   regions_.push_back(whole ? Region{} : Region{part, width, height});
@@ -266,7 +270,7 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
 
 const SdlOpaqueBoxes::Boxes* SdlSpritePictures::BoxesOf(TextureId id) const {
   const auto i = static_cast<std::size_t>(id);
-  if (id <= 0 || i >= boxes_.size() || !textures_[i] || !boxes_[i]) return nullptr;
+  if (id <= 0 || i >= boxes_.size() || (!textures_[i] && !parked_.contains(id)) || !boxes_[i]) return nullptr;
   return &*boxes_[i];
 }
 
@@ -454,11 +458,16 @@ void SdlSpritePictures::Finish() {
 }
 
 SDL_Texture* SdlSpritePictures::Texture(TextureId id) {
+  if (const auto it = parked_.find(id); it != parked_.end()) {
+    jobs_.push_back(it->second);
+    parked_.erase(it);
+  }
   Finish();
   if (id < 0 || static_cast<std::size_t>(id) >= textures_.size() || !textures_[static_cast<std::size_t>(id)]) {
     return textures_[0];
   }
   lastUse_[static_cast<std::size_t>(id)] = frame_;
+  drawn_[static_cast<std::size_t>(id)] = true;
   return textures_[static_cast<std::size_t>(id)];
 }
 
@@ -466,7 +475,9 @@ template <class Drop>
 void SdlSpritePictures::DropPictures(Drop drop) {
   auto dropped = [&](std::uint64_t key, TextureId handle) {
     const auto id = static_cast<std::size_t>(handle);
-    if (id == 0 || !textures_[id] || !drop(key, id) || BeingStored(id)) return false;
+    // A picture let go while hidden only has its handle to forget, once nothing asks for it.
+    if (id != 0 && !textures_[id]) return frame_ - lastAsked_[id] >= kKeepFrames && parked_.erase(handle) == 1;
+    if (id == 0 || !drop(key, id) || BeingStored(id)) return false;
     SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;  // the handle is not given out again: Get makes a new one
     return true;
@@ -494,6 +505,36 @@ void SdlSpritePictures::EndFrame() {
     const int unused = frame_ - lastUse_[id];
     return unused >= kKeepFrames || (unused >= kKeepLargeFrames && Large(key));
   });
+  ParkHidden();
+}
+
+void SdlSpritePictures::ParkHidden() {
+  // Only with a disk cache: from there a picture comes back in a few milliseconds.
+  if (disk_.folder().empty()) return;
+  for (const auto& [key, handle] : bySize_) {
+    const auto id = static_cast<std::size_t>(handle);
+    const int w = int((key >> 16) & 0xffff), h = int(key & 0xffff);
+    // The big ones have a rule of their own (kKeepLargeFrames).
+    if (id == 0 || !textures_[id] || w * h < kParkPixels || Large(key) || lastAsked_[id] != frame_ - 1 ||
+        (drawn_[id] && frame_ - lastUse_[id] < kParkFrames) || BeingStored(id)) {
+      continue;
+    }
+    Job& job = parked_[handle];
+    job.id = handle;
+    job.spriteId = int(key >> 32);
+    job.width = w;
+    job.height = h;
+    job.part = SDL_Rect{0, 0, w, h};
+    const Source& source = sources_.at(job.spriteId);
+    job.svg = &source.text;
+    job.digest = source.digest;
+    SDL_DestroyTexture(textures_[id]);
+    textures_[id] = nullptr;
+  }
+}
+
+bool SdlSpritePictures::Held(TextureId id) const {
+  return id >= 0 && static_cast<std::size_t>(id) < textures_.size() && textures_[static_cast<std::size_t>(id)];
 }
 
 bool SdlSpritePictures::Opaque(TextureId id) {

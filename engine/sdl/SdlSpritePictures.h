@@ -42,6 +42,13 @@ class SdlSpritePictures {
   static constexpr std::size_t kBandFileBytesPerRow = 400;
   // Workers making bands once the first frame is shown (see Finish).
   static constexpr unsigned kLaterBandWorkers = 3;
+  // A picture this big (but below kLargePixels) that a screen keeps asking for but that does
+  // not show (the board under the menu's opaque backdrop) is let go once it is in the disk
+  // cache: after its first frame when it was never drawn, else after kParkFrames presented
+  // frames without it (so that one hidden now and then is not read again and again). It comes
+  // back from there when it is drawn.
+  static constexpr int kParkPixels = 1 << 18;
+  static constexpr int kParkFrames = 30;
   // A big picture that shows only in part is made only as far as this many pixels around
   // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
   static constexpr int kRegionMargin = 4;
@@ -75,8 +82,12 @@ class SdlSpritePictures {
   // Makes every picture asked for since the last call, side by side on worker threads.
   void Finish();
   // The SDL texture behind a handle (the placeholder for an unknown handle or a picture that
-  // could not be made); finishes waiting pictures first.
+  // could not be made); finishes waiting pictures first, and brings back a picture let go while
+  // it was hidden.
   SDL_Texture* Texture(TextureId id);
+  // True while the pixels behind a handle are in memory: not for a picture let go while hidden,
+  // until it is drawn again.
+  bool Held(TextureId id) const;
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
   // Counts a presented frame, starts writing the pictures made for it to the disk cache, and
@@ -140,6 +151,8 @@ class SdlSpritePictures {
   void Settle(Job& job) const;
   // A new handle for a picture to make (all of it or a part).
   TextureId Add(int spriteId, int width, int height, const SDL_Rect& part, const Source& source);
+  // Lets go of the pictures asked for but hidden for a while (see kParkPixels).
+  void ParkHidden();
   // Drops the pictures for which drop(size key, handle) holds.
   template <class Drop>
   void DropPictures(Drop drop);
@@ -169,6 +182,8 @@ class SdlSpritePictures {
   // The presented frame each picture was last drawn in and last asked for, and the count of
   // presented frames.
   std::vector<int> lastUse_, lastAsked_;
+  // Per handle: drawn at least once (a picture made hidden is let go after its first frame).
+  std::vector<bool> drawn_;
   int frame_ = 0;
   // Pictures not drawn in this many presented frames are dropped (a disk cache brings them
   // back quickly); a still screen presents nothing, so it keeps what it shows.
@@ -176,6 +191,9 @@ class SdlSpritePictures {
   std::unordered_map<std::uint64_t, TextureId> bySize_;
   std::unordered_map<std::uint64_t, Shown> byRegion_;
   std::unordered_map<int, Source> sources_;
+  // Pictures let go while hidden, by handle: how to make them again. Their handles, opacity and
+  // boxes stay as they were, so a screen that asks for them every frame does not make them.
+  std::unordered_map<TextureId, Job> parked_;
   std::unordered_set<int> unusable_;
   std::unordered_set<int> complained_;
   std::vector<Job> jobs_;

@@ -96,9 +96,12 @@ SdlTextCache::~SdlTextCache() {
 void SdlTextCache::SetFontFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
 
 int SdlTextCache::SizeStep(int point) {
+  // Steps a quarter apart: coarse enough that a text growing in and the same text shrinking
+  // away pass through the same few sizes, fine enough that a moving text stays crisp.
+  if (point <= 8) return point;
+  if (point <= 16) return (point + 1) / 2 * 2;
   int step = 16;
-  if (point <= step) return point;
-  while (step < point) step += std::max(1, step / 8);
+  while (step < point) step += step / 4;
   return std::min(step, kMaxPoint);
 }
 

@@ -1,16 +1,23 @@
 // [backends][text] Text blocks composed from kept glyphs are the blocks SDL_ttf renders, pixel
 // for pixel, in every alignment, with lines broken at '\n', accents of the game's languages and
 // the timer's digits; a block let go gives its texture to the next new text, and a text too big
-// for any kept texture gets a texture of its own and is drawn whole.
+// for any kept texture gets a texture of its own and is drawn whole; a text changing size is
+// drawn from steps of size and at its own size once still; and once its glyphs and sizes have
+// been seen, a timer ticking and a text growing and shrinking allocate nothing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/TextureSerial.h"
+#if LILYPATH_COUNTS_MALLOC
+#include "bench/app/MallocCounter.h"
+#endif
 
 namespace eng {
 namespace {
@@ -32,20 +39,42 @@ class TextBlocksTest : public ::testing::Test {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
   }
-  // The block's pixels as its texture holds them (a plain copy, no blending).
-  std::vector<Uint32> Pixels(const SdlTextCache::Block& block) {
+  // The block's pixels as its texture holds them (a plain copy, no blending); with `slack`, the
+  // whole texture's.
+  std::vector<Uint32> Pixels(const SdlTextCache::Block& block, bool slack = false) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
     SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_NONE);
-    const SDL_Rect part{0, 0, block.width, block.height};
+    const int w = slack ? block.textureWidth : block.width, h = slack ? block.textureHeight : block.height;
+    const SDL_Rect part{0, 0, w, h};
     SDL_RenderCopy(r, block.texture, &part, &part);
     SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
     std::vector<Uint32> out;
-    for (int y = 0; y < block.height; ++y) {
+    for (int y = 0; y < h; ++y) {
       const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-      out.insert(out.end(), row, row + block.width);
+      out.insert(out.end(), row, row + w);
     }
     return out;
+  }
+  // Pixels of the block that differ from SDL_ttf's rendering of the same text (any difference
+  // in size counts every pixel); pixels around the block within its texture must be clear.
+  int Differences(const SdlTextCache::Block& block, int point, TextAlign align, const std::string& text) {
+    int w = 0, h = 0;
+    const std::vector<Uint32> expected = SdlTtfs("Quicksand-Bold", point, align, text, w, h);
+    if (block.width != w || block.height != h) return w * h;
+    const std::vector<Uint32> got = Pixels(block, true);
+    int off = 0;
+    for (int y = 0; y < block.textureHeight; ++y) {
+      for (int x = 0; x < block.textureWidth; ++x) {
+        const Uint32 want = x < w && y < h ? expected[static_cast<std::size_t>(y * w + x)] : 0;
+        const Uint32 have = got[static_cast<std::size_t>(y * block.textureWidth + x)];
+        if (have != want && ((have | want) >> 24) != 0) ++off;
+      }
+    }
+    return off;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) cache.EndFrame();
   }
   // What SDL_ttf renders for the same text, converted to the same pixel format.
   static std::vector<Uint32> SdlTtfs(const char* font, int point, TextAlign align, const std::string& text, int& w, int& h) {
@@ -111,6 +140,79 @@ TEST_F(TextBlocksTest, ComposedBlocksAreSdlTtfsPixelForPixel) {
     EXPECT_EQ(off, 0) << "of " << got.size() << " pixels";
   }
 }
+
+std::string Timer(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "(%d:%02d)", seconds / 60, seconds % 60);
+  return text;
+}
+
+TEST_F(TextBlocksTest, ABlockLetGoGivesItsTextureToTheNextTextAndAGrownTextGetsItsOwn) {
+  const SdlTextCache::Block* first = cache.Get("Quicksand-Bold", 26, TextAlign::Center, "(10:08)");
+  ASSERT_NE(first, nullptr);
+  SDL_Texture* texture = first->texture;
+  const std::uint64_t serial = TextureSerial(texture);
+  Frames(2 * static_cast<int>(SdlTextCache::kKeepFrames));
+
+  // A narrower text in the wider one's texture: none of the old digits may show through.
+  const SdlTextCache::Block* next = cache.Get("Quicksand-Bold", 26, TextAlign::Center, "(1:07)");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->texture, texture);
+  EXPECT_NE(TextureSerial(texture), serial) << "stretched copies of the old text would be drawn for the new one";
+  EXPECT_EQ(Differences(*next, 26, TextAlign::Center, "(1:07)"), 0);
+
+  Frames(2 * static_cast<int>(SdlTextCache::kKeepFrames));
+  const std::string longer = "(1:07) and then a good deal more";
+  const SdlTextCache::Block* grown = cache.Get("Quicksand-Bold", 26, TextAlign::Center, longer);
+  ASSERT_NE(grown, nullptr);
+  EXPECT_GE(grown->textureWidth, grown->width);
+  EXPECT_EQ(Differences(*grown, 26, TextAlign::Center, longer), 0);
+}
+
+TEST_F(TextBlocksTest, ATextChangingSizeIsDrawnFromStepsAndAtItsOwnSizeOnceStill) {
+  struct Ask {
+    int point, drawnAt;
+  };
+  // A text appears, grows for three frames, then holds still; meanwhile another shows the same
+  // text at two sizes, both still, in every frame.
+  const Ask growing[] = {{12, 12}, {25, 25}, {29, SdlTextCache::SizeStep(29)}, {34, SdlTextCache::SizeStep(34)},
+                         {34, 34}, {34, 34}};
+  for (const Ask& ask : growing) {
+    SCOPED_TRACE(ask.point);
+    const SdlTextCache::Block* block = cache.Get("Quicksand-Bold", float(ask.point), TextAlign::Center, "?!");
+    const SdlTextCache::Block* small = cache.Get("Quicksand-Bold", 20, TextAlign::Center, "7");
+    const SdlTextCache::Block* large = cache.Get("Quicksand-Bold", 41, TextAlign::Center, "7");
+    ASSERT_TRUE(block && small && large);
+    EXPECT_EQ(block->pointSize, ask.drawnAt);
+    EXPECT_GE(block->pointSize, ask.point);
+    EXPECT_EQ(small->pointSize, 20);
+    EXPECT_EQ(large->pointSize, 41);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(SdlTextCache::SizeStep(29), SdlTextCache::SizeStep(31)) << "steps are a quarter apart";
+}
+
+#if LILYPATH_COUNTS_MALLOC
+TEST_F(TextBlocksTest, ATickingTimerAndATextGrowingAndShrinkingAllocateNothingOnceSeen) {
+  // A minute of a timer ticking each second, and a text growing in and shrinking away in it.
+  auto minute = [&] {
+    for (int second = 59; second >= 0; --second) {
+      for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_NE(cache.Get("Quicksand-Bold", 26, TextAlign::Center, Timer(second)), nullptr);
+        const float rise = second % 20 == 0 ? 12.0f + 4.5f * frame : second % 20 == 10 ? 282.0f - 4.5f * frame : 0;
+        if (rise >= 12 && rise <= 67) {
+          ASSERT_NE(cache.Get("Quicksand-Bold", rise, TextAlign::Center, "?!"), nullptr);
+        }
+        cache.EndFrame();
+      }
+    }
+  };
+  minute();
+  const std::size_t before = MallocCount();
+  minute();
+  EXPECT_EQ(MallocCount() - before, 0u);
+}
+#endif
 
 }  // namespace
 }  // namespace eng

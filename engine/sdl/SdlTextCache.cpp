@@ -205,14 +205,19 @@ const SdlTextCache::Block* SdlTextCache::Get(std::string_view font, float pixelS
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  return Make(font, point, align, text);
+  return Make(font, point, align, text, pixelSize / static_cast<float>(point));
 }
 
-const SdlTextCache::Block* SdlTextCache::Make(std::string_view font, int point, TextAlign align, std::string_view text) {
+const SdlTextCache::Block* SdlTextCache::Make(std::string_view font, int point, TextAlign align, std::string_view text,
+                                              float scale) {
   GlyphText::Face* face = Face(font, point);
   Block block;
   if (!face || !glyphs_.Layout(*face, align, text, block.width, block.height)) return nullptr;
-  block.texture = TextureFor(block.width, block.height, block.textureWidth, block.textureHeight);
+  // A block drawn stretched is stretched whole: its texture holds it alone, so that it is
+  // smoothed at its own edges.
+  const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
+  const bool stretched = std::fabs(w * scale - w) >= 1 || std::fabs(h * scale - h) >= 1;
+  block.texture = TextureFor(block.width, block.height, stretched, block.textureWidth, block.textureHeight);
   if (!block.texture) return nullptr;
   const std::size_t pixels = static_cast<std::size_t>(block.textureWidth) * static_cast<std::size_t>(block.textureHeight);
   if (pixels_.size() < pixels) pixels_.resize(pixels);
@@ -234,16 +239,15 @@ const SdlTextCache::Block* SdlTextCache::Make(std::string_view font, int point, 
   return &blocks_.emplace(key_, block).first->second;
 }
 
-SDL_Texture* SdlTextCache::TextureFor(int width, int height, int& textureWidth, int& textureHeight) {
+SDL_Texture* SdlTextCache::TextureFor(int width, int height, bool exact, int& textureWidth, int& textureHeight) {
   // The smallest spare that holds the block without wasting more than its own size.
   auto best = spares_.end();
   const long area = static_cast<long>(width) * height;
   for (auto s = spares_.begin(); s != spares_.end(); ++s) {
     const long spareArea = static_cast<long>(s->width) * s->height;
-    if (s->width >= width && s->height >= height && spareArea <= 2 * area + 4096 &&
-        (best == spares_.end() || spareArea < static_cast<long>(best->width) * best->height)) {
-      best = s;
-    }
+    const bool fits = exact ? s->width == width && s->height == height
+                            : s->width >= width && s->height >= height && spareArea <= 2 * area + 4096;
+    if (fits && (best == spares_.end() || spareArea < static_cast<long>(best->width) * best->height)) best = s;
   }
   if (best != spares_.end()) {
     SDL_Texture* texture = best->texture;
@@ -253,8 +257,8 @@ SDL_Texture* SdlTextCache::TextureFor(int width, int height, int& textureWidth, 
     return texture;
   }
   // Room for a text that grows a little (a timer's wider digits) or one a few points larger.
-  textureWidth = width + width / 4 + 8;
-  textureHeight = height + height / 8 + 4;
+  textureWidth = exact ? width : width + width / 4 + 8;
+  textureHeight = exact ? height : height + height / 8 + 4;
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureWidth, textureHeight);
   if (!texture) {

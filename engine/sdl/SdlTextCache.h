@@ -85,9 +85,11 @@ class SdlTextCache {
   GlyphText::Face* Face(std::string_view name, int pointSize);
   // Builds key_ for a block.
   void Key(std::string_view font, int point, TextAlign align, std::string_view text);
-  const Block* Make(std::string_view font, int point, TextAlign align, std::string_view text);
-  // A texture for a block of this size: a spare one that fits, or a new one with room to grow.
-  SDL_Texture* TextureFor(int width, int height, int& textureWidth, int& textureHeight);
+  // A new block, to be drawn `scale` times its size.
+  const Block* Make(std::string_view font, int point, TextAlign align, std::string_view text, float scale);
+  // A texture for a block of this size: a spare one that fits, or a new one with room to grow;
+  // `exact`, one of the block's own size.
+  SDL_Texture* TextureFor(int width, int height, bool exact, int& textureWidth, int& textureHeight);
   void GiveBack(const Block& block);
 
   SDL_Renderer* renderer_;

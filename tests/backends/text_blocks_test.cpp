@@ -141,12 +141,6 @@ TEST_F(TextBlocksTest, ComposedBlocksAreSdlTtfsPixelForPixel) {
   }
 }
 
-std::string Timer(int seconds) {
-  char text[16];
-  std::snprintf(text, sizeof text, "(%d:%02d)", seconds / 60, seconds % 60);
-  return text;
-}
-
 TEST_F(TextBlocksTest, ABlockLetGoGivesItsTextureToTheNextTextAndAGrownTextGetsItsOwn) {
   const SdlTextCache::Block* first = cache.Get("Quicksand-Bold", 26, TextAlign::Center, "(10:08)");
   ASSERT_NE(first, nullptr);
@@ -193,6 +187,12 @@ TEST_F(TextBlocksTest, ATextChangingSizeIsDrawnFromStepsAndAtItsOwnSizeOnceStill
 }
 
 #if LILYPATH_COUNTS_MALLOC
+std::string Timer(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "(%d:%02d)", seconds / 60, seconds % 60);
+  return text;
+}
+
 TEST_F(TextBlocksTest, ATickingTimerAndATextGrowingAndShrinkingAllocateNothingOnceSeen) {
   // A minute of a timer ticking each second, and a text growing in and shrinking away in it.
   auto minute = [&] {

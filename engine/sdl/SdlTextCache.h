@@ -37,7 +37,7 @@ class SdlTextCache {
   // Point sizes are kept within these bounds.
   static constexpr int kMinPoint = 4, kMaxPoint = 512;
   // Textures of blocks let go are kept for new blocks up to this many bytes.
-  static constexpr std::size_t kSpareBytes = std::size_t{8} << 20;
+  static constexpr std::size_t kSpareBytes = std::size_t{2} << 20;
   // Font sizes kept open at once; past it the one used least recently is closed.
   static constexpr std::size_t kMaxFaces = 48;
 

@@ -262,8 +262,12 @@ SDL_Texture* SdlTextCache::TextureFor(int width, int height, bool exact, int& te
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureWidth, textureHeight);
   if (!texture) {
-    Log(std::string("A text block of ") + std::to_string(width) + "x" + std::to_string(height) +
-        " pixels cannot be made: " + SDL_GetError());
+    // Said once: the text is asked for again every frame it shows, as a placeholder.
+    if (!textureFailed_) {
+      Log(std::string("A text block of ") + std::to_string(width) + "x" + std::to_string(height) +
+          " pixels cannot be made (" + SDL_GetError() + "); such texts are drawn as placeholders.");
+    }
+    textureFailed_ = true;
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

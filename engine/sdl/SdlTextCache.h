@@ -109,6 +109,7 @@ class SdlTextCache {
   Asked texts_[2], sized_[2];
   int now_ = 0;
   std::uint64_t frame_ = 0;
+  bool textureFailed_ = false;
 };
 
 }  // namespace eng

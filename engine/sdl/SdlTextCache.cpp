@@ -11,8 +11,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/Files.h"
@@ -176,8 +176,7 @@ void SdlTextCache::Key(std::string_view font, int point, TextAlign align, std::s
   key_.assign(font);
   key_ += '\x1f';
   char digits[12];
-  const int n = std::snprintf(digits, sizeof digits, "%d", point);
-  key_.append(digits, static_cast<std::size_t>(n));
+  key_.append(digits, std::to_chars(digits, digits + sizeof digits, point).ptr);
   key_ += '\x1f';
   key_ += static_cast<char>('0' + static_cast<int>(align));
   key_ += '\x1f';

@@ -56,33 +56,52 @@ Coverage CoverageOf(const Uint8* pixels, int pitch, int width, int height, int y
   return c;
 }
 
-// The whole picture at exactly width x height, RGBA: the rasterizer keeps the file's own
-// aspect, so a sprite shown in another shape is stretched once, here, not at every copy.
-SDL_Surface* RasterizeWhole(const std::string& svg, int width, int height, std::string& problem) {
+// The `part` of the whole picture at exactly width x height, RGBA, into `out` (rows `pitch`
+// bytes apart): the rasterizer keeps the file's own aspect, so a sprite shown in another shape
+// is stretched once, here, not at every copy; all of it straight into `out`, with no picture
+// of its size beside it.
+bool RasterizeWhole(const std::string& svg, int width, int height, const SDL_Rect& part, Uint8* out, int pitch,
+                    std::string& problem) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!surface) {
     problem = std::string(" cannot be read: ") + IMG_GetError();
-    return nullptr;
+    return false;
   }
   SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
                           ? surface
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (rgba != surface) SDL_FreeSurface(surface);
-  if (!rgba || (rgba->w == width && rgba->h == height)) {
-    if (!rgba) problem = " cannot be converted to RGBA";
-    return rgba;
+  if (!rgba) {
+    problem = " cannot be converted to RGBA";
+    return false;
   }
-  SDL_Surface* shaped = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!shaped || SDL_SoftStretchLinear(rgba, nullptr, shaped, nullptr) != 0) {
-    if (shaped) SDL_FreeSurface(shaped);
+  SDL_Surface* from = rgba;
+  const bool all = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+  if (rgba->w != width || rgba->h != height) {
+    SDL_Surface* shaped = all ? SDL_CreateRGBSurfaceWithFormatFrom(out, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)
+                              : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool stretched = shaped && SDL_SoftStretchLinear(rgba, nullptr, shaped, nullptr) == 0;
     SDL_FreeSurface(rgba);
-    problem = " cannot be stretched to its size";
-    return nullptr;
+    if (!stretched) {
+      if (shaped) SDL_FreeSurface(shaped);
+      problem = " cannot be stretched to its size";
+      return false;
+    }
+    if (all) {
+      SDL_FreeSurface(shaped);  // its pixels are out's own
+      return true;
+    }
+    from = shaped;
   }
-  SDL_FreeSurface(rgba);
-  return shaped;
+  for (int y = 0; y < part.h; ++y) {
+    std::memcpy(out + static_cast<std::ptrdiff_t>(y) * pitch,
+                static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(part.y + y) * from->pitch + part.x * 4,
+                static_cast<std::size_t>(part.w) * 4);
+  }
+  SDL_FreeSurface(from);
+  return true;
 }
 
 SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
@@ -306,16 +325,8 @@ void SdlSpritePictures::Make(Band& band) const {
     // A band (or a part of a big picture) is cut out of the picture and rasterized alone.
     const SDL_Rect rect{job.part.x, job.part.y + band.y0, job.part.w, rows};
     if (!RasterizeSvgRegion(*job.svg, job.width, job.height, rect, out, job.pitch, band.problem)) return;
-  } else {
-    SDL_Surface* whole = RasterizeWhole(*job.svg, job.width, job.height, band.problem);
-    if (!whole) return;
-    for (int y = 0; y < rows; ++y) {
-      std::memcpy(out + static_cast<std::ptrdiff_t>(y) * job.pitch,
-                  static_cast<const Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(job.part.y + y) * whole->pitch +
-                      job.part.x * 4,
-                  static_cast<std::size_t>(job.part.w) * 4);
-    }
-    SDL_FreeSurface(whole);
+  } else if (!RasterizeWhole(*job.svg, job.width, job.height, job.part, out, job.pitch, band.problem)) {
+    return;
   }
   const Coverage c = CoverageOf(job.pixels, job.pitch, job.part.w, job.part.h, band.y0, band.y1);
   band.empty = c.empty;
@@ -347,13 +358,12 @@ void SdlSpritePictures::Settle(Job& job) const {
 void SdlSpritePictures::Finish() {
   if (jobs_.empty()) return;
   const unsigned workers = WorkerCount();
-  // A big picture for a new screen: the big ones of the screen before that this frame did not
-  // ask for go first, so that they do not live on beside the new ones while those are made.
+  // A big picture for a new screen: the pictures of the screen before that this frame did not
+  // ask for go first, so that they do not live on beside the new ones while those are made
+  // (the small ones would keep their room in the heap for seconds).
   const bool big = std::any_of(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.part.w * j.part.h >= kLargePixels; });
   if (big) {
-    DropPictures([this](std::uint64_t key, std::size_t id) {
-      return Large(key) && lastAsked_[id] != frame_ && lastUse_[id] != frame_;
-    });
+    DropPictures([this](std::uint64_t, std::size_t id) { return lastAsked_[id] != frame_ && lastUse_[id] != frame_; });
   }
   for (Job& job : jobs_) Prepare(job);
   // Pictures kept on disk first: they are read whole, quickly.

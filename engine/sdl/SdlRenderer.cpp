@@ -388,9 +388,16 @@ bool SdlRenderer::DrawTurned(const QuadDraw& quad, SDL_Texture* texture) {
 void SdlRenderer::DrawText(const TextDraw& text) {
   if (text.text.empty() || text.color.a <= 0 || text.pixelSize <= 0 || !Clip(text.clip)) return;
   if (const SdlTextCache::Block* block = texts_.Get(text.font, text.pixelSize, text.align, text.text)) {
-    const float scale = text.pixelSize / static_cast<float>(block->pointSize);
-    CopyAboutPivot(block->texture, text.position, Vec2{block->width * scale, block->height * scale},
-                   text.anchor, text.rotation, text.flipX, text.flipY, text.color);
+    float scale = text.pixelSize / static_cast<float>(block->pointSize);
+    // A block within a pixel of its own size is copied at its own size, as pictures are.
+    const float w = static_cast<float>(block->width), h = static_cast<float>(block->height);
+    if (text.rotation == 0 && std::fabs(w * scale - w) < 1 && std::fabs(h * scale - h) < 1) scale = 1;
+    // The block fills the texture's top-left corner: the anchor moves so that the block lands
+    // where it would alone, the clear rest of the texture beside and below it.
+    const float tw = static_cast<float>(block->textureWidth), th = static_cast<float>(block->textureHeight);
+    const Vec2 pivot{text.anchor.x * w / tw, 1 - (1 - text.anchor.y) * h / th};
+    CopyAboutPivot(block->texture, text.position, Vec2{tw * scale, th * scale}, pivot, text.rotation, text.flipX,
+                   text.flipY, text.color);
     return;
   }
   // No font: a placeholder box about the size the text would take.

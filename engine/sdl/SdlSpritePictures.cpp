@@ -132,6 +132,7 @@ SdlSpritePictures::SdlSpritePictures(SDL_Renderer* renderer) : renderer_(rendere
   textures_.push_back(MakePlaceholder(renderer_));
   opaque_.push_back(false);  // it is, but small: never worth the question
   lastUse_.push_back(0);
+  drawn_.push_back(true);
   lastAsked_.push_back(0);
   regions_.push_back({});
   boxes_.emplace_back();
@@ -200,12 +201,14 @@ bool SdlSpritePictures::BeingStored(std::size_t id) {
 void SdlSpritePictures::Clear() {
   StopStoring();
   jobs_.clear();  // nothing is made for them yet
+  parked_.clear();
   for (std::size_t i = 1; i < textures_.size(); ++i) {
     if (textures_[i]) SDL_DestroyTexture(textures_[i]);
   }
   textures_.resize(1);
   opaque_.resize(1);
   lastUse_.resize(1);
+  drawn_.resize(1);
   lastAsked_.resize(1);
   regions_.resize(1);
   boxes_.resize(1);
@@ -250,6 +253,7 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
   textures_.push_back(nullptr);
   opaque_.push_back(false);
   lastUse_.push_back(frame_);
+  drawn_.push_back(false);
   lastAsked_.push_back(frame_);
   const bool whole = part.w == width && part.h == height;
   regions_.push_back(whole ? Region{} : Region{part, width, height});
@@ -267,7 +271,7 @@ TextureId SdlSpritePictures::Add(int spriteId, int width, int height, const SDL_
 
 const SdlOpaqueBoxes::Boxes* SdlSpritePictures::BoxesOf(TextureId id) const {
   const auto i = static_cast<std::size_t>(id);
-  if (id <= 0 || i >= boxes_.size() || !textures_[i] || !boxes_[i]) return nullptr;
+  if (id <= 0 || i >= boxes_.size() || (!textures_[i] && !parked_.contains(id)) || !boxes_[i]) return nullptr;
   return &*boxes_[i];
 }
 
@@ -399,7 +403,12 @@ void SdlSpritePictures::Finish() {
   std::stable_sort(bands_.begin(), bands_.end(), [this](const Band& a, const Band& b) {
     return jobs_[a.job].part.w * (a.y1 - a.y0) > jobs_[b.job].part.w * (b.y1 - b.y0);
   });
-  RunInParallel(bands_.size(), [this](std::size_t i) { Make(bands_[i]); }, workers);
+  // Each band in flight holds its own picture and parse (about 0.7 MB for a full-screen one).
+  // The first frame takes every worker: the game is not shown yet. A screen that replaces
+  // another is made while the level's (or menu's) other pictures already live, so fewer bands
+  // are in flight then, for a few milliseconds more.
+  const unsigned bandWorkers = frame_ == 0 ? workers : std::min(workers, kLaterBandWorkers);
+  RunInParallel(bands_.size(), [this](std::size_t i) { Make(bands_[i]); }, bandWorkers);
   for (const Band& band : bands_) {
     Job& j = jobs_[band.job];
     j.empty = j.empty && band.empty;
@@ -450,11 +459,16 @@ void SdlSpritePictures::Finish() {
 }
 
 SDL_Texture* SdlSpritePictures::Texture(TextureId id) {
+  if (const auto it = parked_.find(id); it != parked_.end()) {
+    jobs_.push_back(it->second);
+    parked_.erase(it);
+  }
   Finish();
   if (id < 0 || static_cast<std::size_t>(id) >= textures_.size() || !textures_[static_cast<std::size_t>(id)]) {
     return textures_[0];
   }
   lastUse_[static_cast<std::size_t>(id)] = frame_;
+  drawn_[static_cast<std::size_t>(id)] = true;
   return textures_[static_cast<std::size_t>(id)];
 }
 
@@ -462,7 +476,9 @@ template <class Drop>
 std::size_t SdlSpritePictures::DropPictures(Drop drop) {
   auto dropped = [&](std::uint64_t key, TextureId handle) {
     const auto id = static_cast<std::size_t>(handle);
-    if (id == 0 || !textures_[id] || !drop(key, id) || BeingStored(id)) return false;
+    // A picture let go while hidden only has its handle to forget, once nothing asks for it.
+    if (id != 0 && !textures_[id]) return frame_ - lastAsked_[id] >= kKeepFrames && parked_.erase(handle) == 1;
+    if (id == 0 || !drop(key, id) || BeingStored(id)) return false;
     SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;  // the handle is not given out again: Get makes a new one
     return true;
@@ -508,6 +524,36 @@ void SdlSpritePictures::EndFrame() {
   }
   DropPictures([this](std::uint64_t key, std::size_t id) { return Large(key) && frame_ - lastUse_[id] >= kKeepLargeFrames; });
   DropIdle();
+  ParkHidden();
+}
+
+void SdlSpritePictures::ParkHidden() {
+  // Only with a disk cache: from there a picture comes back in a few milliseconds.
+  if (disk_.folder().empty()) return;
+  for (const auto& [key, handle] : bySize_) {
+    const auto id = static_cast<std::size_t>(handle);
+    const int w = int((key >> 16) & 0xffff), h = int(key & 0xffff);
+    // The big ones have a rule of their own (kKeepLargeFrames).
+    if (id == 0 || !textures_[id] || w * h < kParkPixels || Large(key) || lastAsked_[id] != frame_ - 1 ||
+        (drawn_[id] && frame_ - lastUse_[id] < kParkFrames) || BeingStored(id)) {
+      continue;
+    }
+    Job& job = parked_[handle];
+    job.id = handle;
+    job.spriteId = int(key >> 32);
+    job.width = w;
+    job.height = h;
+    job.part = SDL_Rect{0, 0, w, h};
+    const Source& source = sources_.at(job.spriteId);
+    job.svg = &source.text;
+    job.digest = source.digest;
+    SDL_DestroyTexture(textures_[id]);
+    textures_[id] = nullptr;
+  }
+}
+
+bool SdlSpritePictures::Held(TextureId id) const {
+  return id >= 0 && static_cast<std::size_t>(id) < textures_.size() && textures_[static_cast<std::size_t>(id)];
 }
 
 bool SdlSpritePictures::Opaque(TextureId id) {

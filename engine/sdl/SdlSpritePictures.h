@@ -40,12 +40,22 @@ class SdlSpritePictures {
   // Rows of a band, at least; a band of a long file takes a row per this many bytes of it.
   static constexpr int kBandRows = 128;
   static constexpr std::size_t kBandFileBytesPerRow = 400;
+  // Workers making bands once the first frame is shown (see Finish).
+  static constexpr unsigned kLaterBandWorkers = 3;
+  // A picture this big (but below kLargePixels) that a screen keeps asking for but that does
+  // not show (the board under the menu's opaque backdrop) is let go once it is in the disk
+  // cache: after its first frame when it was never drawn, else after kParkFrames presented
+  // frames without it (so that one hidden now and then is not read again and again). It comes
+  // back from there when it is drawn.
+  static constexpr int kParkPixels = 1 << 18;
+  static constexpr int kParkFrames = 30;
   // A big picture that shows only in part is made only as far as this many pixels around
   // what shows (its smoothed edge ring then lies out of sight, as for a whole picture).
   static constexpr int kRegionMargin = 4;
   // Pictures neither drawn nor asked for in this many presented frames are idle; a still
   // screen presents nothing, so it keeps what it shows. A picture asked for but not drawn
-  // (a lily pad under a tile) is still wanted: it shows again as soon as the tile moves.
+  // (a lily pad under a tile) is still wanted: it shows again as soon as the tile moves (a big
+  // one is let go all the same, see kParkPixels).
   static constexpr int kKeepFrames = 120;
   // Idle pictures are kept while together they hold no more than this (the longest idle go
   // first): an animation coming back to a size (a lily pad breathing, then resting; a speech
@@ -82,13 +92,18 @@ class SdlSpritePictures {
   // Makes every picture asked for since the last call, side by side on worker threads.
   void Finish();
   // The SDL texture behind a handle (the placeholder for an unknown handle or a picture that
-  // could not be made); finishes waiting pictures first.
+  // could not be made); finishes waiting pictures first, and brings back a picture let go while
+  // it was hidden.
   SDL_Texture* Texture(TextureId id);
+  // True while the pixels behind a handle are in memory: not for a picture let go while hidden,
+  // until it is drawn again.
+  bool Held(TextureId id) const;
   // True when every pixel of the picture is opaque, but for a ring of two pixels at its edge.
   bool Opaque(TextureId id);
   // Counts a presented frame, starts writing the pictures made for it to the disk cache, drops
-  // the big pictures it no longer drew (the splash once the game runs) and, while the pictures
-  // idle for a while are many, those idle longest (a screen left behind).
+  // the big pictures it no longer drew (the splash once the game runs), while the pictures idle
+  // for a while are many those idle longest (a screen left behind), and lets go of the ones
+  // kept hidden (see kParkPixels).
   void EndFrame();
   // Drops every rasterized picture (after a resize, sizes change anyway).
   void Clear();
@@ -147,6 +162,8 @@ class SdlSpritePictures {
   void Settle(Job& job) const;
   // A new handle for a picture to make (all of it or a part).
   TextureId Add(int spriteId, int width, int height, const SDL_Rect& part, const Source& source);
+  // Lets go of the pictures asked for but hidden for a while (see kParkPixels).
+  void ParkHidden();
   // Drops the pictures for which drop(size key, handle) holds; how many went.
   template <class Drop>
   std::size_t DropPictures(Drop drop);
@@ -180,10 +197,15 @@ class SdlSpritePictures {
   // The presented frame each picture was last drawn in and last asked for, and the count of
   // presented frames.
   std::vector<int> lastUse_, lastAsked_;
+  // Per handle: drawn at least once (a picture made hidden is let go after its first frame).
+  std::vector<bool> drawn_;
   int frame_ = 0;
   std::unordered_map<std::uint64_t, TextureId> bySize_;
   std::unordered_map<std::uint64_t, Shown> byRegion_;
   std::unordered_map<int, Source> sources_;
+  // Pictures let go while hidden, by handle: how to make them again. Their handles, opacity and
+  // boxes stay as they were, so a screen that asks for them every frame does not make them.
+  std::unordered_map<TextureId, Job> parked_;
   std::unordered_set<int> unusable_;
   std::unordered_set<int> complained_;
   std::vector<Job> jobs_;

@@ -1,7 +1,8 @@
 // [backends][pictures] What the sprite pictures hold on to while a new screen's are made: a
 // picture stretched to a shape other than its file's gets the very pixels of one rasterized
 // and then stretched, made with no copy of its size beside it, and a new screen's big
-// picture first lets go of every picture of the screen before that this frame did not ask for.
+// picture first lets go of every picture of the screen before that this frame did not ask for;
+// a picture a screen asks for but never shows is let go once it is in the disk cache.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -100,6 +101,52 @@ TEST_F(SpritePictures, ANewScreensBigPictureFirstLetsGoOfWhatTheScreenBeforeHeld
   pictures.Finish();
   EXPECT_NE(pictures.Texture(small), Placeholder());
   EXPECT_NE(pictures.Texture(kept), Placeholder());
+}
+
+TEST_F(SpritePictures, AHiddenPictureIsLetGoOnceOnDiskAndComesBackWhenDrawn) {
+  // Big enough to be let go, too small to be cut into parts: a board under the menu.
+  constexpr int kW = 500, kH = 600;
+  pictures.SetCacheFolder(art.folder() + "/pictures", 400, 300);
+  const TextureId first = pictures.Get(test::kPond, kW, kH);
+  const std::vector<Uint8> want = PixelsOf(pictures.Texture(first), kW, kH);
+  pictures.EndFrame();  // written to the disk cache from here
+  pictures.Clear();     // waits for the writer
+
+  // A screen that asks for it every frame but never draws it, beside a picture it draws.
+  TextureId hidden = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    const TextureId id = pictures.Get(test::kPond, kW, kH);
+    if (frame > 0) {
+      EXPECT_EQ(id, hidden) << "the same handle, not a new picture each frame";
+    }
+    hidden = id;
+    const TextureId shown = pictures.Get(test::kRed, 40, 40);
+    pictures.Finish();
+    pictures.Texture(shown);
+    pictures.EndFrame();
+    EXPECT_FALSE(pictures.Held(hidden)) << "frame " << frame;
+    EXPECT_TRUE(pictures.Held(shown)) << "frame " << frame;
+    EXPECT_NE(pictures.BoxesOf(hidden), nullptr) << "what covers what is still known";
+  }
+  SDL_Texture* back = pictures.Texture(hidden);
+  ASSERT_NE(back, Placeholder());
+  EXPECT_TRUE(PixelsOf(back, kW, kH) == want);
+  // Once drawn, a few frames hidden do not send it back to the disk.
+  for (int frame = 0; frame < 3; ++frame) {
+    pictures.Get(test::kPond, kW, kH);
+    pictures.EndFrame();
+    EXPECT_TRUE(pictures.Held(hidden)) << "frame " << frame << " after it was drawn";
+  }
+}
+
+TEST_F(SpritePictures, AHiddenPictureIsKeptWithoutADiskCacheToBringItBack) {
+  const TextureId id = pictures.Get(test::kPond, 500, 600);
+  pictures.Finish();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(pictures.Get(test::kPond, 500, 600), id);
+    pictures.EndFrame();
+  }
+  EXPECT_TRUE(pictures.Held(id));
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ class TestArt {
   std::string folder_;
 };
 
+// A software renderer drawing into a surface of its own, for pixel checks.
+struct SoftwareTarget {
+  SoftwareTarget(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~SoftwareTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
 // The colour of a pixel of a surface.
 Rgb PixelAt(SDL_Surface* surface, int x, int y);
 // True when two colours differ by at most tolerance per channel.

@@ -22,16 +22,12 @@ namespace {
 class SpritePictures : public ::testing::Test {
  protected:
   test::TestArt art;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  test::SoftwareTarget target{400, 300};
+  SDL_Renderer* renderer = target.renderer;
   SdlSpritePictures pictures{renderer};
 
   void SetUp() override { pictures.SetCollection(&Sprites(), art.folder() + "/art"); }
-  void TearDown() override {
-    pictures.Clear();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+  void TearDown() override { pictures.Clear(); }
   // The pixels of a texture, copied unblended onto a cleared surface and read back as RGBA.
   std::vector<Uint8> PixelsOf(SDL_Texture* texture, int w, int h) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);

@@ -17,13 +17,9 @@ namespace {
 class PictureReuseTest : public ::testing::Test {
  protected:
   test::TestArt art;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-
-  void TearDown() override {
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surface);
-  }
+  test::SoftwareTarget target{64, 64};
+  SDL_Surface* surface = target.surface;
+  SDL_Renderer* r = target.renderer;
   // The colour `part` of a texture shows in its middle, drawn unblended.
   test::Rgb Shows(SDL_Texture* t, const SDL_Rect& part) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
